@@ -1,0 +1,23 @@
+#include "app/Module.h"
+
+PageResult g_Result = 0;
+std::string g_UserName;
+std::string g_DataText;
+std::int16_t g_ParsePos = 0;
+
+LetterTableType LetterTable;
+std::array<std::string, 32> MannerNames;
+std::array<std::string, 35> PlacementNames;
+std::array<std::string, 47> KindNames;
+
+void ResetModule()
+{
+    g_Result = 0;
+    g_UserName.clear();
+    g_DataText.clear();
+    g_ParsePos = 0;
+    LetterTable = {};
+    MannerNames = {};
+    PlacementNames = {};
+    KindNames = {};
+}

@@ -1,0 +1,91 @@
+#include "app/frm_MAIN.h"
+
+#include "app/Module.h"
+#include "app/StartUp.h"
+#include "app/frm_ABOUT.h"
+#include "app/frm_LOGON.h"
+#include "toolkit/Desktop.h"
+
+using namespace tk;
+
+namespace {
+
+const FormSpec kWindow = {
+    .name = "frm_MAIN",
+    .caption = "Morvallo",
+    .border = BorderStyle::FixedSingle,
+    .width = 5265, .height = 4515,
+    .left = 1395, .top = 1770,
+    .scale = ScaleMode::Pixels,
+    .state = WindowState::Maximized,
+};
+
+const ControlRow kLayout[] = {
+    // kind              name        caption left top  width height
+    {ControlKind::Image, "pic_MAIN", "",     0,   -15, 9540, 6510, -1,
+     {.Border = true, .Stretch = true, .Picture = "main-logo"}},
+};
+
+const MenuRow kMenu[] = {
+    // name                           caption              parent
+    {"mnu_FILE",                      "&File"},
+    {"mnu_FILE_EXIT",                 "E&xit",             "mnu_FILE"},
+    {"mnu_LESSON",                    "&Lesson"},
+    {"mnu_LESSON_INTRO",              "&Introduction",     "mnu_LESSON"},
+    {"mnu_LESSON_ALPHABET",           "&Alphabet",         "mnu_LESSON"},
+    {"mnu_LESSONS_ALPHABET_CHART",    "&Chart",            "mnu_LESSON_ALPHABET"},
+    {"mnu_LESSONS_ALPHABET_REVIEW",   "&Review",           "mnu_LESSON_ALPHABET"},
+    {"mnu_LESSONS_ALPHABET_QUIZ",     "&Quiz",             "mnu_LESSON_ALPHABET"},
+    {"mnu_LESSON_PHONETICS",          "&Phonetics",        "mnu_LESSON"},
+    {"mnu_LESSON_CHART",              "&Lesson",           "mnu_LESSON_PHONETICS"},
+    {"mnu_LESSON_PHONETICS_REVIEW",   "&Review",           "mnu_LESSON_PHONETICS"},
+    {"mnu_PRINT",                     "&Print"},
+    {"mnu_PRINT_ALL",                 "&Writing Worksheet", "mnu_PRINT"},
+    {"mnu_SCORES",                    "&Scores"},
+    {"mnu_SCORES_ALPHA",              "&Alphabet Quiz",    "mnu_SCORES"},
+    {"mnu_HELP",                      "&Help"},
+    {"mnu_HELP_ABOUT",                "&About",            "mnu_HELP"},
+};
+
+} // namespace
+
+frm_MAIN::frm_MAIN() : Form(kWindow)
+{
+    applyLayout(kLayout, kMenu);
+    mnu_FILE_EXIT.Click = [this] { mnu_FILE_EXIT_Click(); };
+    mnu_HELP_ABOUT.Click = [this] { mnu_HELP_ABOUT_Click(); };
+}
+
+void frm_MAIN::Form_Initialize()
+{
+    LoadLetterTable();
+    {
+        frm_LOGON logon;
+        ShowModal(logon);
+    }
+    if (g_UserName.empty())
+        End();
+}
+
+void frm_MAIN::Form_Activate()
+{
+    setCaption("The Morvallo - " + g_UserName);
+}
+
+// The logo is stretched over the whole inner area, height first.
+void frm_MAIN::Form_Resize()
+{
+    pic_MAIN.setHeight(toTwips(scaleHeight()));
+    pic_MAIN.setWidth(toTwips(scaleWidth()));
+}
+
+void frm_MAIN::mnu_FILE_EXIT_Click()
+{
+    End();
+}
+
+void frm_MAIN::mnu_HELP_ABOUT_Click()
+{
+    frm_ABOUT about;
+    ShowModal(about);
+}

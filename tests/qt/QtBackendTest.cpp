@@ -1,0 +1,155 @@
+#include "app/Module.h"
+#include "app/frm_ABOUT.h"
+#include "app/frm_LOGON.h"
+#include "toolkit/Desktop.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/QtBackend.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tk;
+using tk::qt::FormWindow;
+using tk::qt::QtBackend;
+
+namespace {
+
+// A window that opens another of its kind from its button, and counts its
+// Unload events.
+class frm_NEST : public Form {
+public:
+    frm_NEST() : Form(kWindow)
+    {
+        applyLayout(kLayout);
+        cmd_OPEN.Click = [] {
+            frm_NEST inner;
+            ShowModal(inner);
+            ++closedInner;
+        };
+    }
+    CommandButton cmd_OPEN{*this, "cmd_OPEN"};
+    static inline int unloads = 0;
+    static inline int closedInner = 0;
+
+private:
+    void Form_Unload(std::int16_t&) override { ++unloads; }
+    static constexpr FormSpec kWindow = {.name = "frm_NEST", .caption = "Nest", .width = 3000, .height = 1500};
+    static constexpr ControlRow kLayout[] = {
+        {ControlKind::CommandButton, "cmd_OPEN", "&Open", 100, 100, 1200, 400, 0},
+    };
+};
+
+class QtBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetModule();
+        desktop().reset();
+        desktop().setAppTitle("Morvallo");
+        frm_NEST::unloads = 0;
+        frm_NEST::closedInner = 0;
+    }
+    void TearDown() override { desktop().reset(); }
+
+    // The window of the form shown last.
+    FormWindow* top() const
+    {
+        const auto& shown = desktop().shownForms();
+        return shown.empty() ? nullptr : backend.window(*shown.back());
+    }
+
+    // Shows a fresh F modally, runs `act` on its window once the nested loop
+    // runs, and makes sure the window goes even when `act` fails to close it.
+    template <class F>
+    void showModal(std::function<void(FormWindow&)> act)
+    {
+        QTimer::singleShot(0, [this, act] {
+            FormWindow* window = top();
+            ASSERT_NE(window, nullptr);
+            act(*window);
+            if (FormWindow* left = top(); left && left == window) {
+                ADD_FAILURE() << "the window is still open";
+                QtBackend::user([left] { Unload(*left->form()); });
+            }
+        });
+        QtBackend::user([] {
+            F form;
+            ShowModal(form);
+        });
+    }
+
+    QtBackend backend;
+};
+
+template <class W>
+W* child(FormWindow& window, const char* name)
+{
+    return window.findChild<W*>(name);
+}
+
+TEST_F(QtBackendTest, TypedTextReachesTheModelAndEnterPressesTheDefaultButton)
+{
+    showModal<frm_LOGON>([](FormWindow& window) {
+        auto* box = child<QLineEdit>(window, "txt_NAME");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, "pLATO");
+        EXPECT_EQ(static_cast<frm_LOGON*>(window.form())->txt_NAME.text(), "pLATO");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(g_UserName, "Plato");
+}
+
+TEST_F(QtBackendTest, NameBoxTakesTwelveCharactersAndNoneOutsideLatin1)
+{
+    showModal<frm_LOGON>([](FormWindow& window) {
+        auto* box = child<QLineEdit>(window, "txt_NAME");
+        QTest::keyClicks(box, QString::fromUtf8("\xCE\xB1" "abcdefghijklmnop"));
+        EXPECT_EQ(box->text(), "abcdefghijkl");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(g_UserName, "Abcdefghijkl");
+}
+
+TEST_F(QtBackendTest, EscWithoutCancelButtonDoesNothing)
+{
+    showModal<frm_ABOUT>([](FormWindow& window) {
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTest::keyClick(child<QPushButton>(window, "cdm_OK"), Qt::Key_Escape);
+        EXPECT_TRUE(window.form() && window.form()->isLoaded());
+        EXPECT_TRUE(window.isVisible());
+        QTest::keyClick(child<QPushButton>(window, "cdm_OK"), Qt::Key_Return);
+    });
+    EXPECT_TRUE(desktop().shownForms().empty());
+}
+
+TEST_F(QtBackendTest, CloseBoxRunsUnload)
+{
+    showModal<frm_NEST>([](FormWindow& window) { window.close(); });
+    EXPECT_EQ(frm_NEST::unloads, 1);
+}
+
+TEST_F(QtBackendTest, ModalWindowsNest)
+{
+    showModal<frm_NEST>([this](FormWindow& outer) {
+        QTimer::singleShot(0, [this, &outer] {
+            FormWindow* inner = top();
+            ASSERT_NE(inner, &outer);
+            EXPECT_EQ(desktop().shownForms().size(), 2u);
+            inner->close();
+        });
+        QTest::keyClick(child<QPushButton>(outer, "cmd_OPEN"), Qt::Key_O, Qt::AltModifier);
+        EXPECT_EQ(frm_NEST::closedInner, 1);
+        outer.close();
+    });
+    EXPECT_EQ(frm_NEST::unloads, 2);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "toolkit/Files.h"
+
+#include "toolkit/Error.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace tk {
+namespace {
+
+// Trailing blanks of a file name don't count when the file is opened.
+std::string openName(const std::string& name)
+{
+    const auto end = name.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : name.substr(0, end + 1);
+}
+
+std::ifstream openForReading(const std::string& name)
+{
+    std::ifstream in(openName(name), std::ios::binary);
+    if (!in || std::filesystem::is_directory(openName(name)))
+        throw Error(ErrorCode::FileNotFound, name);
+    return in;
+}
+
+} // namespace
+
+bool FileExists(const std::string& name)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(openName(name), ec);
+}
+
+std::int64_t FileLength(const std::string& name)
+{
+    auto in = openForReading(name);
+    in.seekg(0, std::ios::end);
+    return static_cast<std::int64_t>(in.tellg());
+}
+
+std::string ReadFile(const std::string& name, std::int64_t count)
+{
+    auto in = openForReading(name);
+    std::string text(static_cast<std::size_t>(count > 0 ? count : 0), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+std::string ReadWholeFile(const std::string& name)
+{
+    auto in = openForReading(name);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void AppendToFile(const std::string& name, const std::string& text)
+{
+    std::ofstream out(openName(name), std::ios::binary | std::ios::app);
+    if (!out)
+        throw Error(ErrorCode::PathNotFound, name);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out)
+        throw Error(ErrorCode::DeviceUnavailable, name);
+}
+
+void DeleteFile(const std::string& name)
+{
+    std::error_code ec;
+    if (!std::filesystem::remove(openName(name), ec))
+        throw Error(ErrorCode::FileNotFound, name);
+}
+
+void ChangeDrive(const std::string&) {}
+
+void ChangeDirectory(const std::string& folder)
+{
+    std::error_code ec;
+    std::filesystem::current_path(folder, ec);
+    if (ec)
+        throw Error(ErrorCode::PathNotFound, folder);
+}
+
+std::string CurrentDirectory()
+{
+    return std::filesystem::current_path().string();
+}
+
+} // namespace tk

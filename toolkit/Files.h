@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Text files and folders, relative to the current directory. Texts are
+// single-byte: a file's bytes are its characters, unchanged.
+namespace tk {
+
+bool FileExists(const std::string& name);
+// Length in bytes; FileNotFound when the file cannot be opened.
+std::int64_t FileLength(const std::string& name);
+// The first `count` bytes of the file (fewer if it is shorter).
+std::string ReadFile(const std::string& name, std::int64_t count);
+std::string ReadWholeFile(const std::string& name);
+void AppendToFile(const std::string& name, const std::string& text);
+void DeleteFile(const std::string& name);
+
+// This platform has no drive letters: the drive change accepts any text.
+void ChangeDrive(const std::string& drive);
+// PathNotFound when the folder cannot be made current.
+void ChangeDirectory(const std::string& folder);
+std::string CurrentDirectory();
+
+} // namespace tk

@@ -1,0 +1,201 @@
+#include "toolkit/Form.h"
+
+#include "toolkit/Desktop.h"
+#include "toolkit/Error.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tk {
+namespace {
+
+int twipsPerUnit(ScaleMode scale)
+{
+    switch (scale) {
+    case ScaleMode::Pixels: return kTwipsPerPixel;
+    case ScaleMode::Points: return kTwipsPerPoint;
+    case ScaleMode::Twips: break;
+    }
+    return 1;
+}
+
+} // namespace
+
+Form::Form(const FormSpec& spec)
+    : spec_(spec), name_(spec.name), caption_(spec.caption), state_(spec.state),
+      innerWidth_(spec.width), innerHeight_(spec.height)
+{
+}
+
+Form::~Form()
+{
+    desktop().release(*this);
+}
+
+void Form::applyLayout(std::span<const ControlRow> rows, std::span<const MenuRow> menu)
+{
+    for (const ControlRow& row : rows) {
+        Control* control = find(row.name);
+        if (!control || control->kind() != row.kind)
+            throw Error(ErrorCode::Internal, name_ + " has no control " + std::string(row.name) + " of its kind");
+        control->applyDesign(row);
+    }
+    for (const MenuRow& row : menu) {
+        auto* item = dynamic_cast<MenuItem*>(find(row.name));
+        auto* parent = dynamic_cast<MenuItem*>(find(row.parent));
+        if (!item || (!row.parent.empty() && !parent))
+            throw Error(ErrorCode::Internal, name_ + " has no menu item " + std::string(row.name));
+        item->caption_ = row.caption;
+        item->parent_ = parent;
+        (parent ? parent->items_ : menuBar_).push_back(item);
+    }
+    const auto designed = rows.size() + menu.size();
+    if (designed != controls_.size())
+        throw Error(ErrorCode::Internal, name_ + "'s layout and controls differ");
+}
+
+void Form::setCaption(std::string caption)
+{
+    caption_ = std::move(caption);
+    if (view_)
+        view_->refresh();
+}
+
+void Form::setWindowState(WindowState state)
+{
+    state_ = state;
+    if (view_)
+        view_->refresh();
+}
+
+int Form::toTwips(int scaled) const
+{
+    return scaled * twipsPerUnit(spec_.scale);
+}
+
+int Form::fromTwips(int twips) const
+{
+    const int unit = twipsPerUnit(spec_.scale);
+    return (twips + unit / 2) / unit;
+}
+
+void Form::setInnerSizeFromView(int widthTwips, int heightTwips)
+{
+    innerWidth_ = widthTwips;
+    innerHeight_ = heightTwips;
+}
+
+Control* Form::find(std::string_view name) const
+{
+    const auto it = std::find_if(controls_.begin(), controls_.end(),
+                                 [name](const Control* c) { return c->name() == name; });
+    return it == controls_.end() ? nullptr : *it;
+}
+
+std::vector<Control*> Form::tabOrder() const
+{
+    std::vector<Control*> order;
+    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(order),
+                 [](const Control* c) { return c->tabIndex() >= 0 && c->canTakeFocus(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    return order;
+}
+
+CommandButton* Form::defaultButton() const
+{
+    for (Control* c : controls_)
+        if (auto* button = dynamic_cast<CommandButton*>(c); button && button->isDefault())
+            return button;
+    return nullptr;
+}
+
+CommandButton* Form::cancelButton() const
+{
+    for (Control* c : controls_)
+        if (auto* button = dynamic_cast<CommandButton*>(c); button && button->isCancel())
+            return button;
+    return nullptr;
+}
+
+void Form::moveFocus(Control* control)
+{
+    focused_ = control;
+    if (view_)
+        view_->focusChanged();
+}
+
+void Form::initialFocus()
+{
+    const auto order = tabOrder();
+    focused_ = order.empty() ? nullptr : order.front();
+}
+
+void Form::press(CommandButton& button)
+{
+    if (button.usable() && button.Click)
+        button.Click();
+}
+
+std::int16_t Form::keyPress(std::int16_t keyAscii)
+{
+    auto* focusedButton = dynamic_cast<CommandButton*>(focused_);
+    if (keyAscii == kKeyReturn) {
+        if (focusedButton && focusedButton->usable()) {
+            press(*focusedButton);
+            return 0;
+        }
+        if (CommandButton* button = defaultButton(); button && button->usable()) {
+            press(*button);
+            return 0;
+        }
+    }
+    if (keyAscii == kKeyEscape) {
+        if (CommandButton* button = cancelButton(); button && button->usable()) {
+            press(*button);
+            return 0;
+        }
+    }
+    if (auto* box = dynamic_cast<TextBox*>(focused_); box && box->KeyPress)
+        box->KeyPress(keyAscii);
+    return keyAscii;
+}
+
+bool Form::accessKey(char letter)
+{
+    const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (Control* c : controls_) {
+        auto* button = dynamic_cast<CommandButton*>(c);
+        if (button && button->usable() && button->accessKey() == key) {
+            moveFocus(button);
+            press(*button);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form::click(Control& control)
+{
+    if (!control.usable())
+        return;
+    if (auto* option = dynamic_cast<OptionButton*>(&control))
+        option->setValue(true);
+    if (control.canTakeFocus())
+        moveFocus(&control);
+    if (auto* button = dynamic_cast<CommandButton*>(&control))
+        press(*button);
+}
+
+void Form::clickMenu(MenuItem& item)
+{
+    if (item.usable() && item.Click)
+        item.Click();
+}
+
+void Form::closeBox()
+{
+    desktop().unload(*this);
+}
+
+} // namespace tk

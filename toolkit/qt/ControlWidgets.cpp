@@ -1,0 +1,366 @@
+#include "toolkit/qt/ControlWidgets.h"
+
+#include "toolkit/qt/Latin1.h"
+#include "toolkit/qt/QtBackend.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace tk::qt {
+
+int toPixels(int twips)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+// The standard font of a window, and the faces that stand in on this system
+// for the ones the layouts name.
+QFont toQFont(const Font& font)
+{
+    static constexpr double kStandardSize = 8.25;
+    const bool fixed = font.name == "Courier" || font.name == "Courier New";
+    QFont qfont;
+    qfont.setFamilies(fixed ? QStringList{"Liberation Mono", "DejaVu Sans Mono", "monospace"}
+                            : QStringList{"Liberation Sans", "DejaVu Sans", "sans-serif"});
+    qfont.setStyleHint(fixed ? QFont::TypeWriter : QFont::SansSerif);
+    // Sizes in pixels at 96 to the inch, the scale the layouts' twips assume.
+    const double points = font.size > 0 ? font.size : kStandardSize;
+    qfont.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    qfont.setBold(font.bold);
+    return qfont;
+}
+
+namespace {
+
+Qt::Alignment toQt(Alignment align)
+{
+    switch (align) {
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Center: return Qt::AlignHCenter;
+    case Alignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+void setBackground(QWidget* widget, QPalette::ColorRole role, std::optional<Colour> colour)
+{
+    if (!colour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor::fromRgb(*colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+class ButtonAdaptor : public ControlAdaptor {
+public:
+    ButtonAdaptor(CommandButton& button, QWidget* parent)
+        : ControlAdaptor(button, new QPushButton(parent)), button_(button)
+    {
+        auto* widget = static_cast<QPushButton*>(this->widget());
+        // Enter and the access keys go through the model's key rules.
+        widget->setAutoDefault(false);
+        widget->setDefault(false);
+        QObject::connect(widget, &QPushButton::clicked, [&button] {
+            QtBackend::user([&button] { button.form().click(button); });
+        });
+    }
+
+private:
+    void apply() override
+    {
+        auto* widget = static_cast<QPushButton*>(this->widget());
+        widget->setText(qt::toQt(button_.caption()));
+        widget->setShortcut({});
+    }
+    CommandButton& button_;
+};
+
+class LineEditAdaptor : public ControlAdaptor {
+public:
+    LineEditAdaptor(TextBox& box, QWidget* parent) : ControlAdaptor(box, new QLineEdit(parent)), box_(box)
+    {
+        auto* widget = static_cast<QLineEdit*>(this->widget());
+        QObject::connect(widget, &QLineEdit::textEdited, [this, widget](const QString& text) {
+            const QString kept = latin1Only(text);
+            if (kept != text) {
+                const QSignalBlocker blocker(widget);
+                widget->setText(kept);
+            }
+            box_.setTextFromView(fromQt(kept));
+        });
+    }
+    void insertTyped(QChar key) override { static_cast<QLineEdit*>(widget())->insert(key); }
+
+private:
+    void apply() override
+    {
+        auto* widget = static_cast<QLineEdit*>(this->widget());
+        const QString text = qt::toQt(box_.text());
+        if (widget->text() != text)
+            widget->setText(text);
+        widget->setReadOnly(box_.locked());
+        widget->setMaxLength(box_.maxLength() > 0 ? box_.maxLength() : 32767);
+        widget->setAlignment(toQt(box_.alignment()) | Qt::AlignVCenter);
+        setBackground(widget, QPalette::Base, box_.backColor());
+    }
+    TextBox& box_;
+};
+
+// Line ends are CR LF in the program's texts and LF in Qt's.
+QString toDisplay(const std::string& text)
+{
+    return qt::toQt(text).replace("\r\n", "\n");
+}
+
+std::string fromDisplay(const QString& text)
+{
+    return fromQt(QString(text).replace("\n", "\r\n"));
+}
+
+class TextEditAdaptor : public ControlAdaptor {
+public:
+    TextEditAdaptor(TextBox& box, QWidget* parent) : ControlAdaptor(box, new QPlainTextEdit(parent)), box_(box)
+    {
+        auto* widget = static_cast<QPlainTextEdit*>(this->widget());
+        QObject::connect(widget, &QPlainTextEdit::textChanged, [this, widget] {
+            const QString text = widget->toPlainText();
+            const QString kept = latin1Only(text);
+            if (kept != text) {
+                const QSignalBlocker blocker(widget);
+                widget->setPlainText(kept);
+            }
+            box_.setTextFromView(fromDisplay(kept));
+        });
+    }
+    void insertTyped(QChar key) override { static_cast<QPlainTextEdit*>(widget())->insertPlainText(key); }
+
+private:
+    void apply() override
+    {
+        auto* widget = static_cast<QPlainTextEdit*>(this->widget());
+        const QString text = toDisplay(box_.text());
+        if (widget->toPlainText() != text)
+            widget->setPlainText(text);
+        widget->setReadOnly(box_.locked());
+        // A locked box can still be scrolled and its text selected.
+        widget->setTextInteractionFlags(box_.locked() ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                                      : Qt::TextEditorInteraction);
+        const ScrollBars bars = box_.scrollBars();
+        const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
+        const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
+        widget->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        widget->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        widget->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setBackground(widget, QPalette::Base, box_.backColor());
+    }
+    TextBox& box_;
+};
+
+class LabelAdaptor : public ControlAdaptor {
+public:
+    LabelAdaptor(Label& label, QWidget* parent) : ControlAdaptor(label, new QLabel(parent)), label_(label)
+    {
+        auto* widget = static_cast<QLabel*>(this->widget());
+        widget->setTextFormat(Qt::PlainText);
+        widget->setWordWrap(true);
+    }
+
+private:
+    void apply() override
+    {
+        auto* widget = static_cast<QLabel*>(this->widget());
+        widget->setText(qt::toQt(label_.caption()));
+        widget->setAlignment(toQt(label_.alignment()) | Qt::AlignTop);
+        widget->setFrameStyle(label_.border() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        setBackground(widget, QPalette::Window, label_.backColor());
+    }
+    Label& label_;
+};
+
+class FrameAdaptor : public ControlAdaptor {
+public:
+    FrameAdaptor(Frame& frame, QWidget* parent) : ControlAdaptor(frame, new QGroupBox(parent)), frame_(frame) {}
+
+private:
+    void apply() override { static_cast<QGroupBox*>(widget())->setTitle(qt::toQt(frame_.caption())); }
+    Frame& frame_;
+};
+
+class OptionAdaptor : public ControlAdaptor {
+public:
+    OptionAdaptor(OptionButton& option, QWidget* parent)
+        : ControlAdaptor(option, new QRadioButton(parent)), option_(option)
+    {
+        auto* widget = static_cast<QRadioButton*>(this->widget());
+        // The model keeps each group's choice.
+        widget->setAutoExclusive(false);
+        QObject::connect(widget, &QRadioButton::clicked, [this] {
+            QtBackend::user([this] { option_.form().click(option_); });
+            refresh();
+        });
+    }
+
+private:
+    void apply() override
+    {
+        auto* widget = static_cast<QRadioButton*>(this->widget());
+        widget->setText(qt::toQt(option_.caption()));
+        widget->setShortcut({});
+        widget->setChecked(option_.value());
+    }
+    OptionButton& option_;
+};
+
+class PictureBoxAdaptor : public ControlAdaptor {
+public:
+    PictureBoxAdaptor(PictureBox& box, QWidget* parent)
+        : ControlAdaptor(box, new PictureWidget(parent, false)), box_(box)
+    {
+        widget()->setFocusPolicy(Qt::StrongFocus);
+    }
+
+private:
+    void apply() override
+    {
+        auto* widget = static_cast<PictureWidget*>(this->widget());
+        widget->setBorder(box_.border());
+        widget->setPicture(QtBackend::pixmap(box_.picture()));
+    }
+    PictureBox& box_;
+};
+
+class ImageAdaptor : public ControlAdaptor {
+public:
+    ImageAdaptor(Image& image, QWidget* parent) : ControlAdaptor(image, new PictureWidget(parent, image.stretch())), image_(image) {}
+
+private:
+    void apply() override
+    {
+        auto* widget = static_cast<PictureWidget*>(this->widget());
+        widget->setBorder(image_.border());
+        widget->setPicture(QtBackend::pixmap(image_.picture()));
+    }
+    Image& image_;
+};
+
+} // namespace
+
+ControlAdaptor::ControlAdaptor(Control& control, QWidget* widget) : control_(control), widget_(widget)
+{
+    widget_->setObjectName(qt::toQt(control.name()));
+    control_.attachView(this);
+}
+
+ControlAdaptor::~ControlAdaptor()
+{
+    control_.attachView(nullptr);
+}
+
+void ControlAdaptor::refresh()
+{
+    const QSignalBlocker blocker(widget_);
+    widget_->setGeometry(toPixels(control_.left()), toPixels(control_.top()), toPixels(control_.width()),
+                         toPixels(control_.height()));
+    widget_->setFont(toQFont(control_.font()));
+    widget_->setEnabled(control_.enabled());
+    apply();
+    widget_->setVisible(control_.visible());
+}
+
+std::unique_ptr<ControlAdaptor> makeAdaptor(Control& control, QWidget* parent)
+{
+    switch (control.kind()) {
+    case ControlKind::CommandButton:
+        return std::make_unique<ButtonAdaptor>(static_cast<CommandButton&>(control), parent);
+    case ControlKind::TextBox: {
+        auto& box = static_cast<TextBox&>(control);
+        if (box.multiLine())
+            return std::make_unique<TextEditAdaptor>(box, parent);
+        return std::make_unique<LineEditAdaptor>(box, parent);
+    }
+    case ControlKind::Label:
+        return std::make_unique<LabelAdaptor>(static_cast<Label&>(control), parent);
+    case ControlKind::Frame:
+        return std::make_unique<FrameAdaptor>(static_cast<Frame&>(control), parent);
+    case ControlKind::OptionButton:
+        return std::make_unique<OptionAdaptor>(static_cast<OptionButton&>(control), parent);
+    case ControlKind::PictureBox:
+        return std::make_unique<PictureBoxAdaptor>(static_cast<PictureBox&>(control), parent);
+    case ControlKind::Image:
+        return std::make_unique<ImageAdaptor>(static_cast<Image&>(control), parent);
+    case ControlKind::MenuItem:
+        break;
+    }
+    return nullptr;
+}
+
+PictureWidget::PictureWidget(QWidget* parent, bool stretch) : QWidget(parent), stretch_(stretch) {}
+
+void PictureWidget::setPicture(const QPixmap& pixmap)
+{
+    pixmap_ = pixmap;
+    update();
+}
+
+void PictureWidget::setBorder(bool border)
+{
+    border_ = border;
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int frame = border_ ? 1 : 0;
+    const QRect inner = rect().adjusted(frame, frame, -frame, -frame);
+    painter.fillRect(rect(), palette().window());
+    if (!pixmap_.isNull()) {
+        painter.setClipRect(inner);
+        if (stretch_) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(inner, pixmap_);
+        } else {
+            painter.drawPixmap(inner.topLeft(), pixmap_);
+        }
+        painter.setClipping(false);
+    }
+    if (border_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+MenuAdaptor::MenuAdaptor(MenuItem& item, QMenu* menu, QAction* action) : item_(item), menu_(menu), action_(action)
+{
+    item_.attachView(this);
+    if (!menu_)
+        QObject::connect(action_, &QAction::triggered, [&item] {
+            QtBackend::user([&item] { item.form().clickMenu(item); });
+        });
+}
+
+MenuAdaptor::~MenuAdaptor()
+{
+    item_.attachView(nullptr);
+}
+
+void MenuAdaptor::refresh()
+{
+    action_->setText(qt::toQt(item_.caption()));
+    action_->setEnabled(item_.enabled());
+    action_->setVisible(item_.visible());
+}
+
+} // namespace tk::qt

@@ -1,0 +1,293 @@
+#include "toolkit/qt/FormWindow.h"
+
+#include "toolkit/Desktop.h"
+#include "toolkit/qt/Latin1.h"
+#include "toolkit/qt/QtBackend.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace tk::qt {
+namespace {
+
+Qt::WindowFlags flagsFor(const FormSpec& spec)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (spec.minButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (spec.maxButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+// The key code the model's rules take for a key event; 0 for keys the
+// rules leave to Qt (Tab, arrows, shortcuts), -1 for characters that
+// Latin-1 cannot hold.
+int keyCode(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyReturn;
+    case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Backspace: return kKeyBack;
+    default: break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return 0;
+    const QChar c = text.front();
+    if (!isLatin1(c))
+        return -1;
+    return c.unicode() >= 0x20 && c.unicode() != 0x7F ? c.unicode() : 0;
+}
+
+char accessLetter(const QKeyEvent* event)
+{
+    if (!(event->modifiers() & Qt::AltModifier))
+        return 0;
+    const int key = event->key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return static_cast<char>(key);
+    return 0;
+}
+
+} // namespace
+
+FormWindow::FormWindow(Form& form, bool modal) : QWidget(nullptr, flagsFor(form.spec())), form_(&form)
+{
+    setObjectName(toQt(form.name()));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (modal)
+        setWindowModality(Qt::ApplicationModal);
+    if (form.spec().icon)
+        setWindowIcon(QIcon(QtBackend::pixmap(WindowPicture("icon"))));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    inner_ = new QWidget(this);
+    inner_->setFixedSize(toPixels(form.innerWidth()), toPixels(form.innerHeight()));
+    layout->addWidget(inner_);
+    buildMenu();
+
+    // Frames first, so that the controls they hold have their parent.
+    for (Control* control : form.controls()) {
+        if (control->kind() == ControlKind::MenuItem)
+            continue;
+        QWidget* parent = control->container() ? widgetOf(*control->container()) : inner_;
+        adaptors_.push_back(makeAdaptor(*control, parent));
+    }
+    for (auto& adaptor : adaptors_) {
+        adaptor->widget()->installEventFilter(this);
+        adaptor->refresh();
+    }
+    installEventFilter(this);
+    inner_->installEventFilter(this);
+
+    // The inner area keeps its layout size where the border is fixed;
+    // elsewhere it follows the window.
+    if (form.spec().border == BorderStyle::FixedSingle && !form.spec().maxButton) {
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        const QSize designed = inner_->size();
+        inner_->setMinimumSize(0, 0);
+        inner_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const int menuHeight = layout->menuBar() ? layout->menuBar()->sizeHint().height() : 0;
+        resize(designed.width(), designed.height() + menuHeight);
+    }
+    form.attachView(this);
+    refresh();
+}
+
+FormWindow::~FormWindow()
+{
+    retire();
+}
+
+void FormWindow::buildMenu()
+{
+    if (form_->menuBar().empty())
+        return;
+    auto* bar = new QMenuBar(this);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    std::function<void(MenuItem&, QWidget*)> add = [&](MenuItem& item, QWidget* owner) {
+        QMenu* menu = nullptr;
+        QAction* action = nullptr;
+        if (!item.items().empty()) {
+            menu = new QMenu(owner);
+            action = menu->menuAction();
+        } else {
+            action = new QAction(owner);
+        }
+        owner->addAction(action);
+        menus_.push_back(std::make_unique<MenuAdaptor>(item, menu, action));
+        menus_.back()->refresh();
+        for (MenuItem* child : item.items())
+            add(*child, menu);
+    };
+    for (MenuItem* heading : form_->menuBar())
+        add(*heading, bar);
+}
+
+QWidget* FormWindow::widgetOf(const Control& control) const
+{
+    for (const auto& adaptor : adaptors_)
+        if (&adaptor->control() == &control)
+            return adaptor->widget();
+    return nullptr;
+}
+
+Control* FormWindow::controlOf(const QWidget* widget) const
+{
+    for (const auto& adaptor : adaptors_)
+        if (adaptor->widget() == widget)
+            return &adaptor->control();
+    return nullptr;
+}
+
+void FormWindow::present()
+{
+    const FormSpec& spec = form_->spec();
+    const int menuHeight = layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0;
+    move(toPixels(spec.left), toPixels(spec.top) - menuHeight);
+    switch (form_->windowState()) {
+    case WindowState::Maximized: showMaximized(); break;
+    case WindowState::Minimized: showMinimized(); break;
+    case WindowState::Normal: show(); break;
+    }
+    activateWindow();
+    raise();
+    focusChanged();
+}
+
+void FormWindow::retire()
+{
+    if (!form_)
+        return;
+    form_->attachView(nullptr);
+    menus_.clear();
+    adaptors_.clear();
+    form_ = nullptr;
+    if (modalLoop)
+        modalLoop->quit();
+    hide();
+}
+
+void FormWindow::refresh()
+{
+    setWindowTitle(toQt(form_->caption()));
+}
+
+void FormWindow::focusChanged()
+{
+    if (Control* focused = form_->focused())
+        if (QWidget* widget = widgetOf(*focused))
+            widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool FormWindow::wantsShortcut(QKeyEvent* event) const
+{
+    const char letter = accessLetter(event);
+    if (!letter)
+        return false;
+    for (Control* control : form_->controls())
+        if (control->kind() == ControlKind::CommandButton && control->usable() && control->accessKey() == letter)
+            return true;
+    return false;
+}
+
+bool FormWindow::handleKey(QKeyEvent* event)
+{
+    if (const char letter = accessLetter(event)) {
+        bool pressed = false;
+        QtBackend::user([&] { pressed = form_->accessKey(letter); });
+        return pressed;
+    }
+    const int code = keyCode(event);
+    if (code == 0)
+        return false;
+    if (code < 0)
+        return true; // a character the program's texts cannot hold
+    std::int16_t typed = 0;
+    Form* form = form_;
+    QtBackend::user([&] { typed = form->keyPress(static_cast<std::int16_t>(code)); });
+    if (!form_ || typed == 0)
+        return true;
+    auto* box = dynamic_cast<TextBox*>(form_->focused());
+    if (code == kKeyReturn || code == kKeyEscape) {
+        // Only a multi-line box does anything more with Enter.
+        if (typed == kKeyReturn && box && box->multiLine() && !box->locked())
+            for (const auto& adaptor : adaptors_)
+                if (&adaptor->control() == box)
+                    adaptor->insertTyped(QChar('\n'));
+        return true;
+    }
+    if (typed != code && box && !box->locked() && typed >= 0x20) {
+        for (const auto& adaptor : adaptors_)
+            if (&adaptor->control() == box)
+                adaptor->insertTyped(QChar(typed));
+        return true;
+    }
+    return false;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!form_)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (wantsShortcut(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        // A key a child leaves unused travels on to its parents: rule on it
+        // once, where it first arrives.
+        if (watched == QApplication::focusWidget() || (watched == this && !controlOf(QApplication::focusWidget())))
+            return handleKey(static_cast<QKeyEvent*>(event));
+        return false;
+    case QEvent::Resize:
+        if (watched == inner_)
+            reportInnerSize();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::reportInnerSize()
+{
+    Form* form = form_;
+    const QSize size = inner_->size();
+    QtBackend::user([&] { desktop().resized(*form, size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel); });
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The model decides whether and how the window goes.
+    event->ignore();
+    if (Form* form = form_)
+        QtBackend::user([form] { form->closeBox(); });
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && form_) {
+        const Qt::WindowStates states = windowState();
+        form_->setWindowStateFromView(states & Qt::WindowMinimized   ? WindowState::Minimized
+                                      : states & Qt::WindowMaximized ? WindowState::Maximized
+                                                                     : WindowState::Normal);
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace tk::qt

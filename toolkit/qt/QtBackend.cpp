@@ -1,0 +1,180 @@
+#include "toolkit/qt/QtBackend.h"
+
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/Latin1.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace tk::qt {
+namespace {
+
+QtBackend* g_backend = nullptr;
+
+// The modal input box: prompt, an empty answer field, OK and Cancel.
+class InputDialog : public QDialog {
+public:
+    InputDialog(const QString& prompt, const QString& title)
+    {
+        setWindowTitle(title);
+        auto* layout = new QVBoxLayout(this);
+        auto* label = new QLabel(prompt, this);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        layout->addWidget(label);
+        edit_ = new QLineEdit(this);
+        // Only what a Latin-1 text can hold.
+        edit_->setValidator(new QRegularExpressionValidator(QRegularExpression("[\\x{0}-\\x{FF}]*"), edit_));
+        layout->addWidget(edit_);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+        setMinimumWidth(360);
+    }
+    QString answer() const { return edit_->text(); }
+
+private:
+    QLineEdit* edit_;
+};
+
+} // namespace
+
+QtBackend::QtBackend()
+{
+    g_backend = this;
+    desktop().install(this);
+    // Windows are unloaded by the model, never by Qt on its own.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
+        for (const auto& [form, window] : windows_)
+            if (Control* control = window->controlOf(now))
+                window->form()->setFocusFromView(control);
+    });
+}
+
+QtBackend::~QtBackend()
+{
+    for (const auto& [form, window] : windows_)
+        delete window;
+    desktop().install(nullptr);
+    g_backend = nullptr;
+}
+
+void QtBackend::user(const std::function<void()>& action)
+{
+    try {
+        desktop().dispatch(action);
+    } catch (const std::exception& failure) {
+        desktop().fail(Error(ErrorCode::Internal, failure.what()));
+    } catch (...) {
+        desktop().fail(Error(ErrorCode::Internal));
+    }
+}
+
+QPixmap QtBackend::pixmap(const Picture& picture)
+{
+    if (picture.isEmpty())
+        return {};
+    const QString base = ":/pictures/" + toQt(picture.key);
+    const QString sharp = base + "@2x.png";
+    if (qApp->devicePixelRatio() > 1.0 && QFile::exists(sharp)) {
+        QPixmap pixmap(sharp);
+        pixmap.setDevicePixelRatio(2.0);
+        return pixmap;
+    }
+    QPixmap pixmap(base + ".png");
+    if (pixmap.isNull())
+        throw Error(ErrorCode::PictureNotFound, picture.key);
+    return pixmap;
+}
+
+FormWindow* QtBackend::window(const Form& form) const
+{
+    const auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+void QtBackend::open(Form& form, bool modal)
+{
+    // Message and input boxes carry the program's icon too.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(QIcon(pixmap(WindowPicture("icon"))));
+    auto* window = new FormWindow(form, modal);
+    windows_[&form] = window;
+    window->present();
+}
+
+void QtBackend::runModal(Form& form)
+{
+    FormWindow* window = this->window(form);
+    if (!window || !form.isLoaded())
+        return;
+    QEventLoop loop;
+    window->modalLoop = &loop;
+    loop.exec();
+    if (FormWindow* still = this->window(form))
+        still->modalLoop = nullptr;
+}
+
+void QtBackend::close(Form& form)
+{
+    const auto it = windows_.find(&form);
+    if (it == windows_.end())
+        return;
+    FormWindow* window = it->second;
+    windows_.erase(it);
+    window->retire();
+    // A handler of this window may still be on the stack.
+    window->deleteLater();
+}
+
+int QtBackend::exec()
+{
+    return QApplication::exec();
+}
+
+void QtBackend::quit(int status)
+{
+    for (const auto& [form, window] : windows_)
+        window->hide();
+    QCoreApplication::exit(status);
+}
+
+std::int16_t QtBackend::messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                   const std::string& title)
+{
+    QMessageBox box;
+    box.setWindowTitle(toQt(title));
+    box.setText(toQt(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(icon == MsgIcon::Question   ? QMessageBox::Question
+                : icon == MsgIcon::Critical ? QMessageBox::Critical
+                                            : QMessageBox::NoIcon);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    if (buttons == MsgButtons::OkCancel)
+        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    else
+        box.setEscapeButton(ok);
+    box.setDefaultButton(ok);
+    box.exec();
+    return box.clickedButton() == ok ? kMsgOk : kMsgCancel;
+}
+
+std::string QtBackend::inputBox(const std::string& prompt, const std::string& title)
+{
+    InputDialog dialog(toQt(prompt), toQt(title));
+    return dialog.exec() == QDialog::Accepted ? fromQt(dialog.answer()) : std::string();
+}
+
+} // namespace tk::qt

@@ -6,6 +6,7 @@
 #include "toolkit/qt/QtBackend.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +74,7 @@ protected:
         QTimer::singleShot(0, [this, act] {
             FormWindow* window = top();
             ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
             act(*window);
             if (FormWindow* left = top(); left && left == window) {
                 ADD_FAILURE() << "the window is still open";
@@ -111,7 +113,9 @@ TEST_F(QtBackendTest, NameBoxTakesTwelveCharactersAndNoneOutsideLatin1)
 {
     showModal<frm_LOGON>([](FormWindow& window) {
         auto* box = child<QLineEdit>(window, "txt_NAME");
-        QTest::keyClicks(box, QString::fromUtf8("\xCE\xB1" "abcdefghijklmnop"));
+        QKeyEvent alpha(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x03B1)));
+        QApplication::sendEvent(box, &alpha);
+        QTest::keyClicks(box, "abcdefghijklmnop");
         EXPECT_EQ(box->text(), "abcdefghijkl");
         QTest::keyClick(box, Qt::Key_Return);
     });

@@ -56,7 +56,7 @@ QtBackend::QtBackend()
     desktop().install(this);
     // Windows are unloaded by the model, never by Qt on its own.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
+    focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
         for (const auto& [form, window] : windows_)
             if (Control* control = window->controlOf(now))
                 window->form()->setFocusFromView(control);
@@ -65,6 +65,7 @@ QtBackend::QtBackend()
 
 QtBackend::~QtBackend()
 {
+    QObject::disconnect(focusWatch_);
     for (const auto& [form, window] : windows_)
         delete window;
     desktop().install(nullptr);

@@ -2,6 +2,7 @@
 
 #include "toolkit/Desktop.h"
 
+#include <QObject>
 #include <QPixmap>
 
 #include <functional>
@@ -41,6 +42,7 @@ public:
 
 private:
     std::map<const Form*, FormWindow*> windows_;
+    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace tk::qt

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace tk;
 using tk::qt::FormWindow;
@@ -44,6 +45,19 @@ private:
     static constexpr FormSpec kWindow = {.name = "frm_NEST", .caption = "Nest", .width = 3000, .height = 1500};
     static constexpr ControlRow kLayout[] = {
         {ControlKind::CommandButton, "cmd_OPEN", "&Open", 100, 100, 1200, 400, 0},
+    };
+};
+
+// A window with one picture box, filled before it is shown.
+class frm_PICTURE : public Form {
+public:
+    frm_PICTURE() : Form(kWindow) { applyLayout(kLayout); }
+    PictureBox pic_UPPER{*this, "pic_UPPER"};
+
+private:
+    static constexpr FormSpec kWindow = {.name = "frm_PICTURE", .caption = "Picture", .width = 3000, .height = 3000};
+    static constexpr ControlRow kLayout[] = {
+        {ControlKind::PictureBox, "pic_UPPER", "", 120, 480, 1560, 1545, 0, {.Border = true}},
     };
 };
 
@@ -154,6 +168,31 @@ TEST_F(QtBackendTest, ModalWindowsNest)
         outer.close();
     });
     EXPECT_EQ(frm_NEST::unloads, 2);
+}
+
+TEST_F(QtBackendTest, PictureLoadedBeforeTheWindowIsShownIsThereWhenItOpens)
+{
+    std::optional<frm_PICTURE> form;
+    form.emplace();
+    LoadPicture(form->pic_UPPER, 124);
+    LoadPicture(form->pic_UPPER, 124);
+    EXPECT_EQ(form->pic_UPPER.picture().width, 100);
+    EXPECT_THROW(LoadPicture(form->pic_UPPER, 161), Error);
+    EXPECT_EQ(form->pic_UPPER.picture().key, "124");
+
+    QTimer::singleShot(0, [this] {
+        FormWindow* window = top();
+        ASSERT_NE(window, nullptr);
+        auto* box = static_cast<tk::qt::PictureWidget*>(window->widgetOf(static_cast<frm_PICTURE*>(window->form())->pic_UPPER));
+        const QImage shown = box->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage asset = QImage(":/pictures/124.png").convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, asset);
+        // Drawn at its own size from the top-left, inside the border.
+        const QImage screen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(screen.copy(1, 1, 100, 100), asset);
+        window->close();
+    });
+    QtBackend::user([&form] { ShowModal(*form); });
 }
 
 } // namespace

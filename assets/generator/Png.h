@@ -1,0 +1,15 @@
+#pragma once
+
+// PNG files at the colour depth a picture is catalogued with. Qt's own
+// writer stores every palette picture at 8 bits a pixel, so the pictures are
+// encoded here, and byte for byte the same on every run.
+
+#include <QByteArray>
+#include <QImage>
+#include <QRgb>
+
+#include <span>
+
+// Encodes a drawn picture at 1 bit (black and white), 8 bits (grey levels),
+// 24 bits (RGB) or 4 bits a pixel (the nearest of the 16 palette colours).
+QByteArray EncodePng(const QImage& image, int bitsPerPixel, std::span<const QRgb> palette = {});

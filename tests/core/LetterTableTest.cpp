@@ -1,13 +1,12 @@
 #include "app/LetterTable.h"
 #include "app/Module.h"
+#include "script/TempFolder.h"
 #include "toolkit/Error.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,39 +14,22 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Each test runs in a fresh empty folder that it makes current, with the
 // shared variables as at program start.
 class LetterTableTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { ResetModule(); }
+    void TearDown() override { ResetModule(); }
+
+    // A clean module and a data.txt of `text`, the next case of a table.
+    void WriteDataFile(const std::string& text) const
     {
         ResetModule();
-        saved_ = fs::current_path();
-        std::string folder = (fs::temp_directory_path() / "morvallo-XXXXXX").string();
-        ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
-        fs::current_path(folder_);
+        folder_.write("data.txt", text);
     }
-
-    void TearDown() override
-    {
-        fs::current_path(saved_);
-        fs::remove_all(folder_);
-        ResetModule();
-    }
-
-    static void WriteDataFile(const std::string& text)
-    {
-        std::ofstream(kDataFile, std::ios::binary) << text;
-    }
-
-    static constexpr const char* kDataFile = "data.txt";
 
 private:
-    fs::path saved_;
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 template <typename F>
@@ -165,7 +147,6 @@ TEST_F(LetterTableTest, FieldsEndAtCommaOrCarriageReturn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetModule();
         WriteDataFile(c.text);
         ReadDataFile();
         for (const std::string& field : c.fields)
@@ -219,7 +200,6 @@ TEST_F(LetterTableTest, RowsTakeFieldsByCount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetModule();
         WriteDataFile(c.text);
         ParseLetterTable();
         EXPECT_EQ(RowAt(c.row), c.expected);
@@ -232,7 +212,6 @@ TEST_F(LetterTableTest, LastLineWithoutItsEndFailsAtItsFirstField)
     unended.resize(unended.size() - 2);
     for (const std::string& text : {unended, unended + ","}) {
         SCOPED_TRACE(testing::PrintToString(text.substr(text.size() - 12)));
-        ResetModule();
         WriteDataFile(text);
         ReadDataFile();
         for (int field = 0; field < 8 * (kLetterRows - 1); ++field)
@@ -261,7 +240,6 @@ TEST_F(LetterTableTest, LoadFailures)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetModule();
         WriteDataFile(c.text);
         ExpectError(c.error, [] { ParseLetterTable(); });
     }
@@ -324,7 +302,6 @@ TEST_F(LetterTableTest, ParsePositionMustNotPass32767)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetModule();
         WriteDataFile(c.text);
         ReadDataFile();
         for (int field = 0; field < c.fieldsRead; ++field)
@@ -441,7 +418,7 @@ TEST_F(LetterTableTest, SampleDataMatchesTheAlphabet)
         {"chi", "600", 103, 129, "loCH"},        {"psi", "700", 118, 144, "liPS"},
         {"omega", "800", 114, 140, "glOW"},      {"san/sampi", "900", 120, 146, "cenTS"},
     };
-    fs::current_path(MORVALLO_SAMPLE_DATA);
+    std::filesystem::current_path(MORVALLO_SAMPLE_DATA);
     ParseLetterTable();
 
     for (int r = 0; r < 28; ++r) {

@@ -3,6 +3,7 @@
 #include "app/frm_LOGON.h"
 #include "app/frm_MAIN.h"
 #include "script/Script.h"
+#include "script/Steps.h"
 #include "script/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +20,14 @@ protected:
     void SetUp() override
     {
         folder.copySampleData();
-        script.window<frm_LOGON>([](frm_LOGON& logon) {
-            Type(logon, "ada");
-            Press(logon, tk::kKeyReturn);
-        });
+        LogOn(script, "ada");
     }
 
-    // The main loop's turns, then File > Exit.
+    // A turn of the main loop, then File > Exit.
     int run(std::function<void(frm_MAIN&)> act)
     {
         script.mainWindow<frm_MAIN>(std::move(act));
-        script.mainWindow<frm_MAIN>([](frm_MAIN& main) { ChooseMenu(main.mnu_FILE_EXIT); });
+        ExitFromMenu(script);
         return script.run<frm_MAIN>();
     }
 
@@ -148,10 +146,7 @@ TEST_F(MainWindowTest, ExitAndTheCloseBoxEndTheProgramWithNoHandlerRun)
     EXPECT_TRUE(script.finished());
 
     Script again;
-    again.window<frm_LOGON>([](frm_LOGON& logon) {
-        Type(logon, "ada");
-        Press(logon, tk::kKeyReturn);
-    });
+    LogOn(again, "ada");
     again.mainWindow<frm_MAIN>([](frm_MAIN& main) { CloseBox(main); });
     EXPECT_EQ(again.run<frm_MAIN>(), 0);
     EXPECT_TRUE(again.finished());

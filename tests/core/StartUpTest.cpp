@@ -3,6 +3,7 @@
 #include "app/frm_LOGON.h"
 #include "app/frm_MAIN.h"
 #include "script/Script.h"
+#include "script/Steps.h"
 #include "script/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,23 +17,6 @@ namespace fs = std::filesystem;
 const char* const kFolderPrompt =
     "The data files needed to run The Morvallo cannot be found! "
     "Enter a drive and directory in which these files are contained.";
-
-void LogOn(Script& script, std::string name)
-{
-    script.window<frm_LOGON>([name](frm_LOGON& logon) {
-        Type(logon, name);
-        Press(logon, tk::kKeyReturn);
-    });
-}
-
-void ExitFromMenu(Script& script, std::string* title = nullptr)
-{
-    script.mainWindow<frm_MAIN>([title](frm_MAIN& main) {
-        if (title)
-            *title = main.caption();
-        ChooseMenu(main.mnu_FILE_EXIT);
-    });
-}
 
 class StartUpTest : public ::testing::Test {
 protected:

@@ -87,37 +87,6 @@ private:
     CommandButton& button_;
 };
 
-class LineEditAdaptor : public ControlAdaptor {
-public:
-    LineEditAdaptor(TextBox& box, QWidget* parent) : ControlAdaptor(box, new QLineEdit(parent)), box_(box)
-    {
-        auto* widget = static_cast<QLineEdit*>(this->widget());
-        QObject::connect(widget, &QLineEdit::textEdited, [this, widget](const QString& text) {
-            const QString kept = latin1Only(text);
-            if (kept != text) {
-                const QSignalBlocker blocker(widget);
-                widget->setText(kept);
-            }
-            box_.setTextFromView(fromQt(kept));
-        });
-    }
-    void insertTyped(QChar key) override { static_cast<QLineEdit*>(widget())->insert(key); }
-
-private:
-    void apply() override
-    {
-        auto* widget = static_cast<QLineEdit*>(this->widget());
-        const QString text = qt::toQt(box_.text());
-        if (widget->text() != text)
-            widget->setText(text);
-        widget->setReadOnly(box_.locked());
-        widget->setMaxLength(box_.maxLength() > 0 ? box_.maxLength() : 32767);
-        widget->setAlignment(toQt(box_.alignment()) | Qt::AlignVCenter);
-        setBackground(widget, QPalette::Base, box_.backColor());
-    }
-    TextBox& box_;
-};
-
 // Line ends are CR LF in the program's texts and LF in Qt's.
 QString toDisplay(const std::string& text)
 {
@@ -129,42 +98,83 @@ std::string fromDisplay(const QString& text)
     return fromQt(QString(text).replace("\n", "\r\n"));
 }
 
-class TextEditAdaptor : public ControlAdaptor {
-public:
-    TextEditAdaptor(TextBox& box, QWidget* parent) : ControlAdaptor(box, new QPlainTextEdit(parent)), box_(box)
+// A single-line text box.
+struct LineEditor {
+    using Widget = QLineEdit;
+    static QString text(const QLineEdit* widget) { return widget->text(); }
+    static void setText(QLineEdit* widget, const QString& text) { widget->setText(text); }
+    static void insert(QLineEdit* widget, QChar key) { widget->insert(key); }
+    template <class F>
+    static void onEdited(QLineEdit* widget, F edited)
     {
-        auto* widget = static_cast<QPlainTextEdit*>(this->widget());
-        QObject::connect(widget, &QPlainTextEdit::textChanged, [this, widget] {
-            const QString text = widget->toPlainText();
-            const QString kept = latin1Only(text);
-            if (kept != text) {
-                const QSignalBlocker blocker(widget);
-                widget->setPlainText(kept);
-            }
-            box_.setTextFromView(fromDisplay(kept));
-        });
+        QObject::connect(widget, &QLineEdit::textEdited, edited);
     }
-    void insertTyped(QChar key) override { static_cast<QPlainTextEdit*>(widget())->insertPlainText(key); }
-
-private:
-    void apply() override
+    static void configure(QLineEdit* widget, const TextBox& box)
     {
-        auto* widget = static_cast<QPlainTextEdit*>(this->widget());
-        const QString text = toDisplay(box_.text());
-        if (widget->toPlainText() != text)
-            widget->setPlainText(text);
-        widget->setReadOnly(box_.locked());
+        widget->setMaxLength(box.maxLength() > 0 ? box.maxLength() : 32767);
+        widget->setAlignment(toQt(box.alignment()) | Qt::AlignVCenter);
+    }
+};
+
+// A multi-line text box.
+struct PlainTextEditor {
+    using Widget = QPlainTextEdit;
+    static QString text(const QPlainTextEdit* widget) { return widget->toPlainText(); }
+    static void setText(QPlainTextEdit* widget, const QString& text) { widget->setPlainText(text); }
+    static void insert(QPlainTextEdit* widget, QChar key) { widget->insertPlainText(key); }
+    template <class F>
+    static void onEdited(QPlainTextEdit* widget, F edited)
+    {
+        QObject::connect(widget, &QPlainTextEdit::textChanged, edited);
+    }
+    static void configure(QPlainTextEdit* widget, const TextBox& box)
+    {
         // A locked box can still be scrolled and its text selected.
-        widget->setTextInteractionFlags(box_.locked() ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                                                      : Qt::TextEditorInteraction);
-        const ScrollBars bars = box_.scrollBars();
+        widget->setTextInteractionFlags(box.locked() ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                                     : Qt::TextEditorInteraction);
+        const ScrollBars bars = box.scrollBars();
         const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
         const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
         widget->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         widget->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         widget->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        setBackground(widget, QPalette::Base, box_.backColor());
     }
+};
+
+template <class Editor>
+class TextBoxAdaptor : public ControlAdaptor {
+public:
+    TextBoxAdaptor(TextBox& box, QWidget* parent) : ControlAdaptor(box, new typename Editor::Widget(parent)), box_(box)
+    {
+        Editor::onEdited(editor(), [this] { edited(); });
+    }
+    void insertTyped(QChar key) override { Editor::insert(editor(), key); }
+
+private:
+    typename Editor::Widget* editor() const { return static_cast<typename Editor::Widget*>(widget()); }
+
+    // The user's edit reaches the model, less what Latin-1 cannot hold.
+    void edited()
+    {
+        const QString text = Editor::text(editor());
+        const QString kept = latin1Only(text);
+        if (kept != text) {
+            const QSignalBlocker blocker(editor());
+            Editor::setText(editor(), kept);
+        }
+        box_.setTextFromView(fromDisplay(kept));
+    }
+
+    void apply() override
+    {
+        const QString text = toDisplay(box_.text());
+        if (Editor::text(editor()) != text)
+            Editor::setText(editor(), text);
+        editor()->setReadOnly(box_.locked());
+        Editor::configure(editor(), box_);
+        setBackground(editor(), QPalette::Base, box_.backColor());
+    }
+
     TextBox& box_;
 };
 
@@ -287,8 +297,8 @@ std::unique_ptr<ControlAdaptor> makeAdaptor(Control& control, QWidget* parent)
     case ControlKind::TextBox: {
         auto& box = static_cast<TextBox&>(control);
         if (box.multiLine())
-            return std::make_unique<TextEditAdaptor>(box, parent);
-        return std::make_unique<LineEditAdaptor>(box, parent);
+            return std::make_unique<TextBoxAdaptor<PlainTextEditor>>(box, parent);
+        return std::make_unique<TextBoxAdaptor<LineEditor>>(box, parent);
     }
     case ControlKind::Label:
         return std::make_unique<LabelAdaptor>(static_cast<Label&>(control), parent);

@@ -1,5 +1,6 @@
 #include "toolkit/Control.h"
 
+#include "toolkit/Desktop.h"
 #include "toolkit/Error.h"
 #include "toolkit/Form.h"
 
@@ -11,6 +12,13 @@ Control::Control(Form& form, std::string_view name, ControlKind kind)
     : form_(form), name_(name), kind_(kind)
 {
     form.add(*this);
+}
+
+// The controls die before their form does: the first to go takes the
+// form's window with it, while every control is still there to let go of.
+Control::~Control()
+{
+    desktop().release(form_);
 }
 
 void Control::applyDesign(const ControlRow& row)

@@ -80,7 +80,7 @@ public:
 class Control {
 public:
     Control(Form& form, std::string_view name, ControlKind kind);
-    virtual ~Control() = default;
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 

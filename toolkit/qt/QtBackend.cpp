@@ -68,6 +68,8 @@ QtBackend::~QtBackend()
     QObject::disconnect(focusWatch_);
     for (const auto& [form, window] : windows_)
         delete window;
+    // Windows closed from their own handlers wait to be deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     desktop().install(nullptr);
     g_backend = nullptr;
 }

@@ -136,6 +136,19 @@ TEST_F(QtBackendTest, NameBoxTakesTwelveCharactersAndNoneOutsideLatin1)
     EXPECT_EQ(g_UserName, "Abcdefghijkl");
 }
 
+TEST_F(QtBackendTest, TabFollowsTheTabOrderAndTheModelKeepsUp)
+{
+    showModal<frm_LOGON>([](FormWindow& window) {
+        auto& logon = *static_cast<frm_LOGON*>(window.form());
+        QTest::keyClick(child<QLineEdit>(window, "txt_NAME"), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(window, "cmd_OK"));
+        EXPECT_EQ(logon.focused(), &logon.cmd_OK);
+        QtBackend::user([&logon] { logon.txt_NAME.setFocus(); });
+        EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(window, "txt_NAME"));
+        QtBackend::user([&logon] { Unload(logon); });
+    });
+}
+
 TEST_F(QtBackendTest, EscWithoutCancelButtonDoesNothing)
 {
     showModal<frm_ABOUT>([](FormWindow& window) {

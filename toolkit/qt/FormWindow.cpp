@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tk::qt {
 namespace {
 
@@ -45,6 +47,13 @@ int keyCode(const QKeyEvent* event)
     if (!isLatin1(c))
         return -1;
     return c.unicode() >= 0x20 && c.unicode() != 0x7F ? c.unicode() : 0;
+}
+
+WindowState stateOf(Qt::WindowStates states)
+{
+    return states & Qt::WindowMinimized   ? WindowState::Minimized
+           : states & Qt::WindowMaximized ? WindowState::Maximized
+                                          : WindowState::Normal;
 }
 
 char accessLetter(const QKeyEvent* event)
@@ -87,6 +96,7 @@ FormWindow::FormWindow(Form& form, bool modal) : QWidget(nullptr, flagsFor(form.
         adaptor->widget()->installEventFilter(this);
         adaptor->refresh();
     }
+    setTabOrder();
     installEventFilter(this);
     inner_->installEventFilter(this);
 
@@ -133,6 +143,24 @@ void FormWindow::buildMenu()
     };
     for (MenuItem* heading : form_->menuBar())
         add(*heading, bar);
+}
+
+// Tab moves through the controls in the layout's tab order; a control with
+// no place in it takes no focus from the keyboard.
+void FormWindow::setTabOrder()
+{
+    std::vector<const ControlAdaptor*> order;
+    for (const auto& adaptor : adaptors_) {
+        if (adaptor->control().tabIndex() >= 0)
+            order.push_back(adaptor.get());
+        else if (adaptor->widget()->focusPolicy() != Qt::NoFocus)
+            adaptor->widget()->setFocusPolicy(Qt::ClickFocus);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const ControlAdaptor* a, const ControlAdaptor* b) {
+        return a->control().tabIndex() < b->control().tabIndex();
+    });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
 QWidget* FormWindow::widgetOf(const Control& control) const
@@ -182,6 +210,13 @@ void FormWindow::retire()
 void FormWindow::refresh()
 {
     setWindowTitle(toQt(form_->caption()));
+    if (!isVisible() || stateOf(windowState()) == form_->windowState())
+        return;
+    switch (form_->windowState()) {
+    case WindowState::Maximized: showMaximized(); break;
+    case WindowState::Minimized: showMinimized(); break;
+    case WindowState::Normal: showNormal(); break;
+    }
 }
 
 void FormWindow::focusChanged()
@@ -281,12 +316,8 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange && form_) {
-        const Qt::WindowStates states = windowState();
-        form_->setWindowStateFromView(states & Qt::WindowMinimized   ? WindowState::Minimized
-                                      : states & Qt::WindowMaximized ? WindowState::Maximized
-                                                                     : WindowState::Normal);
-    }
+    if (event->type() == QEvent::WindowStateChange && form_)
+        form_->setWindowStateFromView(stateOf(windowState()));
     QWidget::changeEvent(event);
 }
 

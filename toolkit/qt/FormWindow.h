@@ -43,6 +43,7 @@ protected:
 
 private:
     void buildMenu();
+    void setTabOrder();
     bool handleKey(QKeyEvent* event);
     bool wantsShortcut(QKeyEvent* event) const;
     void reportInnerSize();

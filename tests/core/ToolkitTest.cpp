@@ -1,4 +1,5 @@
 #include "script/Script.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/Random.h"
 
@@ -238,6 +239,14 @@ TEST_F(ToolkitTest, UnexpectedWindowFailsTheScriptAtOnce)
         ShowModal(form);
     }),
                  ScriptFailure);
+}
+
+TEST(Clock, DateAndTimeAreTheSystemsShortForms)
+{
+    const std::string date = CurrentDate();
+    const std::string time = CurrentTime();
+    EXPECT_NE(date.find_first_of("0123456789"), std::string::npos) << date;
+    EXPECT_NE(time.find(':'), std::string::npos) << time;
 }
 
 TEST(Random, SameSequenceEveryRunWithinZeroAndOne)

@@ -54,6 +54,8 @@ QtBackend::QtBackend()
 {
     g_backend = this;
     desktop().install(this);
+    // Message and input boxes carry the program's icon too.
+    QApplication::setWindowIcon(QIcon(":/pictures/icon.png"));
     // Windows are unloaded by the model, never by Qt on its own.
     QApplication::setQuitOnLastWindowClosed(false);
     focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
@@ -110,9 +112,6 @@ FormWindow* QtBackend::window(const Form& form) const
 
 void QtBackend::open(Form& form, bool modal)
 {
-    // Message and input boxes carry the program's icon too.
-    if (QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(QIcon(pixmap(WindowPicture("icon"))));
     auto* window = new FormWindow(form, modal);
     windows_[&form] = window;
     window->present();

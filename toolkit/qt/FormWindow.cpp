@@ -108,8 +108,7 @@ FormWindow::FormWindow(Form& form, bool modal) : QWidget(nullptr, flagsFor(form.
         const QSize designed = inner_->size();
         inner_->setMinimumSize(0, 0);
         inner_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        const int menuHeight = layout->menuBar() ? layout->menuBar()->sizeHint().height() : 0;
-        resize(designed.width(), designed.height() + menuHeight);
+        resize(designed.width(), designed.height() + menuHeight());
     }
     form.attachView(this);
     refresh();
@@ -163,12 +162,23 @@ void FormWindow::setTabOrder()
         QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
-QWidget* FormWindow::widgetOf(const Control& control) const
+ControlAdaptor* FormWindow::adaptorOf(const Control& control) const
 {
     for (const auto& adaptor : adaptors_)
         if (&adaptor->control() == &control)
-            return adaptor->widget();
+            return adaptor.get();
     return nullptr;
+}
+
+QWidget* FormWindow::widgetOf(const Control& control) const
+{
+    const ControlAdaptor* adaptor = adaptorOf(control);
+    return adaptor ? adaptor->widget() : nullptr;
+}
+
+int FormWindow::menuHeight() const
+{
+    return layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0;
 }
 
 Control* FormWindow::controlOf(const QWidget* widget) const
@@ -182,8 +192,7 @@ Control* FormWindow::controlOf(const QWidget* widget) const
 void FormWindow::present()
 {
     const FormSpec& spec = form_->spec();
-    const int menuHeight = layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0;
-    move(toPixels(spec.left), toPixels(spec.top) - menuHeight);
+    move(toPixels(spec.left), toPixels(spec.top) - menuHeight());
     switch (form_->windowState()) {
     case WindowState::Maximized: showMaximized(); break;
     case WindowState::Minimized: showMinimized(); break;
@@ -255,18 +264,15 @@ bool FormWindow::handleKey(QKeyEvent* event)
     if (!form_ || typed == 0)
         return true;
     auto* box = dynamic_cast<TextBox*>(form_->focused());
+    ControlAdaptor* editor = box && !box->locked() ? adaptorOf(*box) : nullptr;
     if (code == kKeyReturn || code == kKeyEscape) {
         // Only a multi-line box does anything more with Enter.
-        if (typed == kKeyReturn && box && box->multiLine() && !box->locked())
-            for (const auto& adaptor : adaptors_)
-                if (&adaptor->control() == box)
-                    adaptor->insertTyped(QChar('\n'));
+        if (typed == kKeyReturn && editor && box->multiLine())
+            editor->insertTyped(QChar('\n'));
         return true;
     }
-    if (typed != code && box && !box->locked() && typed >= 0x20) {
-        for (const auto& adaptor : adaptors_)
-            if (&adaptor->control() == box)
-                adaptor->insertTyped(QChar(typed));
+    if (typed != code && editor && typed >= 0x20) {
+        editor->insertTyped(QChar(typed));
         return true;
     }
     return false;

@@ -44,6 +44,8 @@ protected:
 private:
     void buildMenu();
     void setTabOrder();
+    ControlAdaptor* adaptorOf(const Control& control) const;
+    int menuHeight() const;
     bool handleKey(QKeyEvent* event);
     bool wantsShortcut(QKeyEvent* event) const;
     void reportInnerSize();

@@ -19,8 +19,6 @@
 namespace tk::qt {
 namespace {
 
-QtBackend* g_backend = nullptr;
-
 // The modal input box: prompt, an empty answer field, OK and Cancel.
 class InputDialog : public QDialog {
 public:
@@ -52,7 +50,6 @@ private:
 
 QtBackend::QtBackend()
 {
-    g_backend = this;
     desktop().install(this);
     // Message and input boxes carry the program's icon too.
     QApplication::setWindowIcon(QIcon(":/pictures/icon.png"));
@@ -73,7 +70,6 @@ QtBackend::~QtBackend()
     // Windows closed from their own handlers wait to be deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     desktop().install(nullptr);
-    g_backend = nullptr;
 }
 
 void QtBackend::user(const std::function<void()>& action)

@@ -24,12 +24,3 @@ void ReadLetterRows();
 
 // ReadDataFile, the 34 rows, then the three code-name tables.
 void ParseLetterTable();
-
-// A text's leading number as a signed 16-bit whole number: the number is read
-// as a double, a half rounds to the even neighbour; no number gives 0.
-// Overflow outside -32,768 to 32,767.
-std::int16_t NumberRule(std::string_view text);
-
-// The nearest whole number, a half going to the even neighbour, as a signed
-// 16-bit number; Overflow outside -32,768 to 32,767.
-std::int16_t RoundToInt16(double value);

@@ -3,6 +3,7 @@
 // file; anything else (a crash, a sanitizer report, a broken field) is a fault.
 
 #include "app/LetterTable.h"
+#include "toolkit/Numbers.h"
 #include "app/Module.h"
 #include "toolkit/Error.h"
 
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 32768)
         ParseAsDataFile(input);
     try {
-        NumberRule(input);
+        tk::NumberRule(input);
     } catch (const tk::Error&) {
     }
     return 0;

@@ -1,13 +1,13 @@
 #include "toolkit/Clock.h"
 
-#include <ctime>
-
 namespace tk {
 namespace {
 
+std::optional<std::time_t> g_fixed;
+
 std::string now(const char* format)
 {
-    const std::time_t t = std::time(nullptr);
+    const std::time_t t = g_fixed.value_or(std::time(nullptr));
     std::tm local{};
     localtime_r(&t, &local);
     char text[64];
@@ -25,6 +25,11 @@ std::string CurrentDate()
 std::string CurrentTime()
 {
     return now("%X");
+}
+
+void FixClock(std::optional<std::time_t> at)
+{
+    g_fixed = at;
 }
 
 } // namespace tk

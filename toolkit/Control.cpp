@@ -114,6 +114,27 @@ void CommandButton::applyDesign(const ControlRow& row)
     cancel_ = row.props.Cancel;
 }
 
+void CommandButton::setDefault(bool isDefault)
+{
+    if (isDefault)
+        for (Control* c : form().controls())
+            if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this && other->default_) {
+                other->default_ = false;
+                other->changed();
+            }
+    default_ = isDefault;
+    changed();
+}
+
+void CommandButton::setCancel(bool isCancel)
+{
+    if (isCancel)
+        for (Control* c : form().controls())
+            if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this)
+                other->cancel_ = false;
+    cancel_ = isCancel;
+}
+
 void TextBox::applyDesign(const ControlRow& row)
 {
     Control::applyDesign(row);
@@ -189,6 +210,7 @@ void PictureBox::applyDesign(const ControlRow& row)
     Control::applyDesign(row);
     border_ = row.props.Border;
     autoSize_ = row.props.AutoSize;
+    scale_ = row.props.Scale;
     picture_ = row.props.Picture.empty() ? Picture{} : WindowPicture(row.props.Picture);
     fitToPicture();
 }
@@ -198,6 +220,18 @@ void PictureBox::setPicture(Picture picture)
     picture_ = std::move(picture);
     fitToPicture();
     changed();
+}
+
+double PictureBox::scaleWidth() const
+{
+    const int frame = border_ ? 2 * kTwipsPerPixel : 0;
+    return static_cast<double>(width() - frame) / TwipsPerUnit(scale_);
+}
+
+double PictureBox::scaleHeight() const
+{
+    const int frame = border_ ? 2 * kTwipsPerPixel : 0;
+    return static_cast<double>(height() - frame) / TwipsPerUnit(scale_);
 }
 
 // AutoSize makes the inner area exactly the picture's size.

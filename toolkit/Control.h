@@ -16,6 +16,8 @@ class Form;
 enum class ControlKind { CommandButton, TextBox, Label, Frame, OptionButton, PictureBox, Image, MenuItem };
 enum class Alignment { Left, Right, Center };
 enum class ScrollBars { None, Horizontal, Vertical, Both };
+enum class ScaleMode { Twips, Points, Pixels };
+enum class ArrowKey { Left, Up, Right, Down };
 
 struct Font {
     std::string_view name; // empty: the window's standard font
@@ -46,6 +48,7 @@ struct ControlProps {
     bool AutoSize = false;
     bool Stretch = false;
     std::string_view Picture = {};   // a window picture's key
+    ScaleMode Scale = ScaleMode::Twips; // a picture box's own scale unit
     std::string_view Container = {}; // the frame that holds the control
 };
 
@@ -142,6 +145,10 @@ public:
     CommandButton(Form& form, std::string_view name) : Control(form, name, ControlKind::CommandButton) {}
     bool isDefault() const { return default_; }
     bool isCancel() const { return cancel_; }
+    // A window has at most one default and one cancel button: setting one
+    // takes the role from the button that had it.
+    void setDefault(bool isDefault);
+    void setCancel(bool isCancel);
     bool canTakeFocus() const override { return usable(); }
 
     std::function<void()> Click;
@@ -227,9 +234,16 @@ public:
     bool border() const { return border_; }
     bool canTakeFocus() const override { return usable(); }
 
+    ScaleMode scaleMode() const { return scale_; }
+    void setScaleMode(ScaleMode scale) { scale_ = scale; }
+    // The inner area (inside the border) in the box's own unit, fractional.
+    double scaleWidth() const;
+    double scaleHeight() const;
+
 private:
     void applyDesign(const ControlRow& row) override;
     void fitToPicture();
+    ScaleMode scale_ = ScaleMode::Twips;
     Picture picture_;
     bool border_ = false;
     bool autoSize_ = false;

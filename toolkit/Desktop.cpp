@@ -17,6 +17,7 @@ void Desktop::install(Backend* backend)
 
 void Desktop::reset()
 {
+    hidden_.clear();
     shown_.clear();
     main_ = nullptr;
     ending_ = false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,7 +67,22 @@ public:
             main.emplace();
             show(*main);
         });
-        return ending_ ? status_ : backend_->exec();
+        const int status = ending_ ? status_ : backend_->exec();
+        hidden_.clear();
+        return status;
+    }
+
+    // The one hidden instance of window F, loaded on first use and kept for
+    // the run. It is never shown, so it never keeps the program running; it
+    // goes when the program's main loop has ended.
+    template <class F>
+    F& hidden()
+    {
+        for (const auto& form : hidden_)
+            if (auto* found = dynamic_cast<F*>(form.get()))
+                return *found;
+        hidden_.push_back(std::make_unique<F>());
+        return static_cast<F&>(*hidden_.back());
     }
 
     void show(Form& form);
@@ -97,6 +113,7 @@ private:
     std::string appTitle_;
     std::vector<Form*> shown_; // the last is the active window
     Form* main_ = nullptr;
+    std::vector<std::unique_ptr<Form>> hidden_;
     bool ending_ = false;
     int status_ = 0;
 };
@@ -107,6 +124,11 @@ Desktop& desktop();
 inline void Show(Form& form) { desktop().show(form); }
 inline void ShowModal(Form& form) { desktop().showModal(form); }
 inline void Unload(Form& form) { desktop().unload(form); }
+template <class F>
+F& HiddenForm()
+{
+    return desktop().hidden<F>();
+}
 // Ends the program at once: no handler runs, nothing is asked.
 [[noreturn]] inline void End(int status = 0) { desktop().end(status); }
 // Returns kMsgOk or kMsgCancel; the title defaults to the program's title.

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <limits>
 #include <system_error>
 
 namespace tk {
@@ -49,10 +49,27 @@ std::string ReadFile(const std::string& name, std::int64_t count)
     return text;
 }
 
+namespace {
+
+template <class Count>
+std::string readWithCount(const std::string& name)
+{
+    const std::int64_t length = FileLength(name);
+    if (length > std::numeric_limits<Count>::max())
+        throw Error(ErrorCode::Overflow, name);
+    return ReadFile(name, length);
+}
+
+} // namespace
+
+std::string ReadWholeFile16(const std::string& name)
+{
+    return readWithCount<std::int16_t>(name);
+}
+
 std::string ReadWholeFile(const std::string& name)
 {
-    auto in = openForReading(name);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return readWithCount<std::int32_t>(name);
 }
 
 void AppendToFile(const std::string& name, const std::string& text)

@@ -12,6 +12,10 @@ bool FileExists(const std::string& name);
 std::int64_t FileLength(const std::string& name);
 // The first `count` bytes of the file (fewer if it is shorter).
 std::string ReadFile(const std::string& name, std::int64_t count);
+// The whole file, its length passing through a signed 16-bit count:
+// Overflow for a file of 32,768 bytes or more.
+std::string ReadWholeFile16(const std::string& name);
+// The whole file, its length passing through a signed 32-bit count.
 std::string ReadWholeFile(const std::string& name);
 void AppendToFile(const std::string& name, const std::string& text);
 void DeleteFile(const std::string& name);

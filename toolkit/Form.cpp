@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace tk {
-namespace {
 
-int twipsPerUnit(ScaleMode scale)
+int TwipsPerUnit(ScaleMode scale)
 {
     switch (scale) {
     case ScaleMode::Pixels: return kTwipsPerPixel;
@@ -18,8 +18,6 @@ int twipsPerUnit(ScaleMode scale)
     }
     return 1;
 }
-
-} // namespace
 
 Form::Form(const FormSpec& spec)
     : spec_(spec), name_(spec.name), caption_(spec.caption), state_(spec.state),
@@ -68,15 +66,14 @@ void Form::setWindowState(WindowState state)
         view_->refresh();
 }
 
-int Form::toTwips(int scaled) const
+int Form::toTwips(double scaled) const
 {
-    return scaled * twipsPerUnit(spec_.scale);
+    return static_cast<int>(std::lround(scaled * TwipsPerUnit(spec_.scale)));
 }
 
-int Form::fromTwips(int twips) const
+double Form::fromTwips(int twips) const
 {
-    const int unit = twipsPerUnit(spec_.scale);
-    return (twips + unit / 2) / unit;
+    return static_cast<double>(twips) / TwipsPerUnit(spec_.scale);
 }
 
 void Form::setInnerSizeFromView(int widthTwips, int heightTwips)
@@ -173,6 +170,45 @@ bool Form::accessKey(char letter)
         }
     }
     return false;
+}
+
+bool Form::tabKey(bool backwards)
+{
+    const auto order = tabOrder();
+    if (order.empty())
+        return false;
+    const auto here = std::find(order.begin(), order.end(), focused_);
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    std::ptrdiff_t next = 0;
+    if (here != order.end())
+        next = ((here - order.begin()) + (backwards ? count - 1 : 1)) % count;
+    else if (backwards)
+        next = count - 1;
+    moveFocus(order[static_cast<std::size_t>(next)]);
+    return true;
+}
+
+// As the platform's option buttons do, the selection wraps round at either
+// end of the group; the group runs in tab order.
+bool Form::arrowKey(ArrowKey key)
+{
+    auto* current = dynamic_cast<OptionButton*>(focused_);
+    if (!current)
+        return false;
+    std::vector<OptionButton*> group;
+    for (Control* c : controls_)
+        if (auto* option = dynamic_cast<OptionButton*>(c);
+            option && option->container() == current->container() && option->usable())
+            group.push_back(option);
+    std::stable_sort(group.begin(), group.end(),
+                     [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    const auto count = static_cast<std::ptrdiff_t>(group.size());
+    const auto here = std::find(group.begin(), group.end(), current) - group.begin();
+    const bool back = key == ArrowKey::Left || key == ArrowKey::Up;
+    OptionButton* next = group[static_cast<std::size_t>((here + (back ? count - 1 : 1)) % count)];
+    moveFocus(next);
+    next->setValue(true);
+    return true;
 }
 
 void Form::click(Control& control)

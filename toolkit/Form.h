@@ -11,11 +11,13 @@
 namespace tk {
 
 enum class BorderStyle { FixedSingle, Sizable };
-enum class ScaleMode { Twips, Points, Pixels };
 enum class WindowState { Normal, Minimized, Maximized };
 
 inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kTwipsPerPoint = 20;
+
+// How many twips one unit of a scale mode is.
+int TwipsPerUnit(ScaleMode scale);
 
 // A window's own design values, as its layout gives them.
 struct FormSpec {
@@ -63,10 +65,11 @@ public:
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState state);
     // The inner area, in the window's own scale unit.
-    int scaleWidth() const { return fromTwips(innerWidth_); }
-    int scaleHeight() const { return fromTwips(innerHeight_); }
-    int toTwips(int scaled) const;
-    int fromTwips(int twips) const;
+    double scaleWidth() const { return fromTwips(innerWidth_); }
+    double scaleHeight() const { return fromTwips(innerHeight_); }
+    // Whole twips, as control positions and sizes are kept.
+    int toTwips(double scaled) const;
+    double fromTwips(int twips) const;
 
     const std::vector<Control*>& controls() const { return controls_; }
     const std::vector<MenuItem*>& menuBar() const { return menuBar_; }
@@ -91,6 +94,12 @@ public:
     std::int16_t keyPress(std::int16_t keyAscii);
     // Alt with a letter: presses the button whose access key it is.
     bool accessKey(char letter);
+    // Tab, or Shift+Tab: the focus moves to the next (previous) control in
+    // tab order that can take it. False when no control can.
+    bool tabKey(bool backwards = false);
+    // An arrow key on an option button selects its neighbour in the group
+    // and raises that button's Click. False when the key is not for a group.
+    bool arrowKey(ArrowKey key);
     // The user clicks a control: nothing happens unless it is usable.
     void click(Control& control);
     void clickMenu(MenuItem& item);

@@ -2,6 +2,7 @@
 #include "app/Module.h"
 #include "script/TempFolder.h"
 #include "toolkit/Error.h"
+#include "toolkit/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -364,17 +365,17 @@ TEST(NumberRuleTest, LeadingNumberToNearestEven16Bit)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.text));
         if (c.expected)
-            EXPECT_EQ(NumberRule(c.text), *c.expected);
+            EXPECT_EQ(tk::NumberRule(c.text), *c.expected);
         else
-            ExpectError(tk::ErrorCode::Overflow, [&] { NumberRule(c.text); });
+            ExpectError(tk::ErrorCode::Overflow, [&] { tk::NumberRule(c.text); });
     }
 }
 
 TEST(NumberRuleTest, RoundingRejectsWhatIsNoNumber)
 {
     for (double value : {HUGE_VAL, -HUGE_VAL, std::nan("")})
-        ExpectError(tk::ErrorCode::Overflow, [&] { RoundToInt16(value); });
-    EXPECT_EQ(RoundToInt16(-5.25), -5);
+        ExpectError(tk::ErrorCode::Overflow, [&] { tk::RoundToInt16(value); });
+    EXPECT_EQ(tk::RoundToInt16(-5.25), -5);
 }
 
 TEST_F(LetterTableTest, CodeNameTablesHaveFixedEntries)

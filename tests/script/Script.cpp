@@ -41,6 +41,11 @@ Script& Script::message(std::int16_t answer)
     return add({.kind = Step::Message, .answer = answer});
 }
 
+Script& Script::message(std::int16_t answer, std::function<void()> look)
+{
+    return add({.kind = Step::Message, .answer = answer, .look = std::move(look)});
+}
+
 Script& Script::input(std::string answer)
 {
     return add({.kind = Step::Input, .text = std::move(answer)});
@@ -117,6 +122,8 @@ std::int16_t Script::messageBox(const std::string& text, tk::MsgButtons buttons,
 {
     Step step = next(Step::Message, "message box \"" + text + "\"");
     boxes_.push_back({Box::Message, text, title, buttons, icon});
+    if (step.look)
+        step.look();
     return step.answer;
 }
 
@@ -167,6 +174,21 @@ void Type(tk::Form& form, std::string_view text)
 void Press(tk::Form& form, std::int16_t key)
 {
     user([&] { typeKey(form, key); });
+}
+
+void Tab(tk::Form& form, bool backwards)
+{
+    user([&] { form.tabKey(backwards); });
+}
+
+void Arrow(tk::Form& form, tk::ArrowKey key)
+{
+    user([&] { form.arrowKey(key); });
+}
+
+void Alt(tk::Form& form, char letter)
+{
+    user([&] { form.accessKey(letter); });
 }
 
 void Click(tk::Control& control)

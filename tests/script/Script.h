@@ -45,6 +45,8 @@ public:
         return add({Step::Main, typeName<F>(), matches<F>, [act](tk::Form& f) { act(dynamic_cast<F&>(f)); }});
     }
     Script& message(std::int16_t answer = tk::kMsgOk);
+    // A message box answered after `look` has seen the program while the box is up.
+    Script& message(std::int16_t answer, std::function<void()> look);
     Script& input(std::string answer);
 
     template <class F>
@@ -81,6 +83,7 @@ private:
         std::function<void(tk::Form&)> act;
         std::int16_t answer = tk::kMsgOk;
         std::string text;
+        std::function<void()> look;
     };
 
     template <class F>
@@ -105,6 +108,10 @@ private:
 // The user's actions, through the key rules and the dispatch point.
 void Type(tk::Form& form, std::string_view text); // into the focused control
 void Press(tk::Form& form, std::int16_t key);
+void Tab(tk::Form& form, bool backwards = false);
+void Arrow(tk::Form& form, tk::ArrowKey key);
+// Alt with a letter: the access key.
+void Alt(tk::Form& form, char letter);
 void Click(tk::Control& control);
 void CloseBox(tk::Form& form);
 void ChooseMenu(tk::MenuItem& item);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The run-time rules for numbers that every part of the program shares.
+// None of them follows the locale: a point is always the decimal separator.
+namespace tk {
+
+// A text's leading number as a signed 16-bit whole number: the number is read
+// as a double, a half rounds to the even neighbour; no number gives 0.
+// Overflow outside -32,768 to 32,767.
+std::int16_t NumberRule(std::string_view text);
+
+// The nearest whole number, a half going to the even neighbour, as a signed
+// 16-bit number; Overflow outside -32,768 to 32,767.
+std::int16_t RoundToInt16(double value);
+
+// The text of a number: a blank in front when it is not negative (else a
+// minus), then its shortest form up to seven significant digits, with a
+// point as the separator, no trailing zeros and no 0 before the point:
+// " 2", " 7.5", " .5", "-.5".
+std::string NumberText(double value);
+
+} // namespace tk

@@ -37,4 +37,5 @@ private:
     void Form_Resize() override;
     void mnu_FILE_EXIT_Click();
     void mnu_HELP_ABOUT_Click();
+    void mnu_PRINT_ALL_Click();
 };

@@ -18,6 +18,7 @@ void Desktop::install(Backend* backend)
 void Desktop::reset()
 {
     hidden_.clear();
+    printer_.reset();
     shown_.clear();
     main_ = nullptr;
     ending_ = false;
@@ -141,6 +142,12 @@ std::string Desktop::inputBox(const std::string& prompt, const std::string& titl
     auto answer = backend_->inputBox(prompt, title);
     throwIfEnding();
     return answer;
+}
+
+PrinterDevice& Desktop::printerDevice()
+{
+    throwIfEnding();
+    return backend_->defaultPrinter();
 }
 
 std::int16_t MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title)

@@ -2,6 +2,7 @@
 
 #include "toolkit/Error.h"
 #include "toolkit/Form.h"
+#include "toolkit/Printer.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,9 @@ public:
                                     const std::string& title) = 0;
     // The typed answer; Cancel gives the empty text.
     virtual std::string inputBox(const std::string& prompt, const std::string& title) = 0;
+    // The system's default printer, looked up when a document begins;
+    // DeviceUnavailable when there is none.
+    virtual PrinterDevice& defaultPrinter() = 0;
 };
 
 // The program's windows at run time: which are shown, the modal order, the
@@ -93,6 +97,10 @@ public:
     std::int16_t messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                             const std::string& title);
     std::string inputBox(const std::string& prompt, const std::string& title);
+    // The default printer in the program's units, and the backend's device
+    // behind it.
+    Printer& printer() { return printer_; }
+    PrinterDevice& printerDevice();
 
     // Reported by the backend, inside a dispatch: raises the Resize event.
     void resized(Form& form, int widthTwips, int heightTwips);
@@ -114,6 +122,7 @@ private:
     std::vector<Form*> shown_; // the last is the active window
     Form* main_ = nullptr;
     std::vector<std::unique_ptr<Form>> hidden_;
+    Printer printer_;
     bool ending_ = false;
     int status_ = 0;
 };

@@ -1,6 +1,7 @@
 // Draws every picture of the program's picture table and writes it twice
 // into the output folder: <key>.png at its own size and <key>@2x.png, the
-// same drawing at twice the resolution for high-DPI screens.
+// same drawing at twice the resolution for high-DPI screens. A picture the
+// program prints comes a third time, as <key>@print.png at print resolution.
 
 #include "Drawing.h"
 #include "Fonts.h"
@@ -14,10 +15,18 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <string_view>
 
 namespace {
+
+// Four times a picture's own 96 dots to the inch: 384, fine enough for a
+// learner to trace the printed worksheet's dashed lines.
+constexpr int kPrintScale = 4;
+constexpr std::string_view kPrintedPictures[] = {"worksheet"};
 
 std::map<std::string, Painting> allPaintings()
 {
@@ -50,7 +59,8 @@ QImage render(const tk::PictureEntry& entry, const Painting& paint, int scale)
     return image;
 }
 
-void writePicture(const QDir& folder, const tk::PictureEntry& entry, const Painting& paint, int scale)
+void writePicture(const QDir& folder, const tk::PictureEntry& entry, const Painting& paint, int scale,
+                  const QString& suffix)
 {
     // The only 16-colour pictures are the logos and the icon.
     const std::span<const QRgb> palette = entry.bitsPerPixel == 4 ? LogoPalette() : std::span<const QRgb>();
@@ -58,7 +68,7 @@ void writePicture(const QDir& folder, const tk::PictureEntry& entry, const Paint
     if (QImage::fromData(png).size() != QSize(entry.width * scale, entry.height * scale))
         throw tk::Error(tk::ErrorCode::Internal, "picture " + std::string(entry.key) + " does not read back");
 
-    const QString name = QString::fromUtf8(entry.key.data(), entry.key.size()) + (scale == 1 ? "" : "@2x") + ".png";
+    const QString name = QString::fromUtf8(entry.key.data(), entry.key.size()) + suffix + ".png";
     QFile file(folder.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
         throw tk::Error(tk::ErrorCode::PathNotFound, file.fileName().toStdString());
@@ -77,8 +87,10 @@ void generate(const QString& outputFolder)
             const auto it = paintings.find(std::string(entry.key));
             if (it == paintings.end())
                 throw tk::Error(tk::ErrorCode::Internal, "no drawing for picture " + std::string(entry.key));
-            for (const int scale : {1, 2})
-                writePicture(folder, entry, it->second, scale);
+            writePicture(folder, entry, it->second, 1, "");
+            writePicture(folder, entry, it->second, 2, "@2x");
+            if (std::ranges::find(kPrintedPictures, entry.key) != std::end(kPrintedPictures))
+                writePicture(folder, entry, it->second, kPrintScale, "@print");
             paintings.erase(it);
         }
     }

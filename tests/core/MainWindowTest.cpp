@@ -37,7 +37,7 @@ protected:
 
 TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
 {
-    enum Command { Opens, None, Ends, ShowsAbout };
+    enum Command { Opens, None, Ends, ShowsAbout, ShowsPrint };
     struct Item {
         std::string name, caption, parent;
         Command command;
@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         {"mnu_LESSON_CHART", "&Lesson", "mnu_LESSON_PHONETICS", None},
         {"mnu_LESSON_PHONETICS_REVIEW", "&Review", "mnu_LESSON_PHONETICS", None},
         {"mnu_PRINT", "&Print", "", Opens},
-        {"mnu_PRINT_ALL", "&Writing Worksheet", "mnu_PRINT", None},
+        {"mnu_PRINT_ALL", "&Writing Worksheet", "mnu_PRINT", ShowsPrint},
         {"mnu_SCORES", "&Scores", "", Opens},
         {"mnu_SCORES_ALPHA", "&Alphabet Quiz", "mnu_SCORES", None},
         {"mnu_HELP", "&Help", "", Opens},
@@ -68,8 +68,9 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         const Command command = !item.items().empty()              ? Opens
                                 : &item == &main.mnu_FILE_EXIT     ? Ends
                                 : &item == &main.mnu_HELP_ABOUT    ? ShowsAbout
+                                : &item == &main.mnu_PRINT_ALL     ? ShowsPrint
                                                                    : None;
-        EXPECT_EQ(static_cast<bool>(item.Click), command == Ends || command == ShowsAbout) << item.name();
+        EXPECT_EQ(static_cast<bool>(item.Click), command != None && command != Opens) << item.name();
         EXPECT_TRUE(item.visible() && item.enabled()) << item.name();
         actual.push_back({item.name(), item.caption(), item.parentMenu() ? item.parentMenu()->name() : "", command});
         for (const tk::MenuItem* child : item.items())

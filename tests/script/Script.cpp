@@ -134,6 +134,13 @@ std::string Script::inputBox(const std::string& prompt, const std::string& title
     return step.text;
 }
 
+tk::PrinterDevice& Script::defaultPrinter()
+{
+    if (!printer_.present)
+        throw tk::Error(tk::ErrorCode::DeviceUnavailable, "no default printer");
+    return printer_;
+}
+
 namespace {
 
 void user(const std::function<void()>& action)

@@ -5,6 +5,7 @@
 // step of the script; anything the script does not expect fails the test at
 // once with ScriptFailure, so no test can hang.
 
+#include "script/RecordingPrinter.h"
 #include "toolkit/Desktop.h"
 
 #include <deque>
@@ -60,6 +61,8 @@ public:
     // The names of the windows opened, in order.
     const std::vector<std::string>& opened() const { return opened_; }
     bool finished() const { return steps_.empty(); }
+    // The default printer; `present` false gives a system without one.
+    RecordingPrinter& printer() { return printer_; }
 
     // The inner area of a maximised window on the scripted screen, in twips.
     static constexpr int kScreenWidth = 1280 * tk::kTwipsPerPixel;
@@ -74,6 +77,7 @@ public:
     std::int16_t messageBox(const std::string& text, tk::MsgButtons buttons, tk::MsgIcon icon,
                             const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title) override;
+    tk::PrinterDevice& defaultPrinter() override;
 
 private:
     struct Step {
@@ -103,6 +107,7 @@ private:
     std::deque<Step> steps_;
     std::vector<Box> boxes_;
     std::vector<std::string> opened_;
+    RecordingPrinter printer_;
 };
 
 // The user's actions, through the key rules and the dispatch point.

@@ -175,4 +175,10 @@ std::string QtBackend::inputBox(const std::string& prompt, const std::string& ti
     return dialog.exec() == QDialog::Accepted ? fromQt(dialog.answer()) : std::string();
 }
 
+PrinterDevice& QtBackend::defaultPrinter()
+{
+    printer_.open();
+    return printer_;
+}
+
 } // namespace tk::qt

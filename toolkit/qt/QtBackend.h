@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/Desktop.h"
+#include "toolkit/qt/QtPrinter.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -39,8 +40,10 @@ public:
     std::int16_t messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                             const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title) override;
+    PrinterDevice& defaultPrinter() override;
 
 private:
+    QtPrinter printer_;
     std::map<const Form*, FormWindow*> windows_;
     QMetaObject::Connection focusWatch_;
 };

@@ -213,7 +213,6 @@ TEST(PrinterTest, WorksInItsScaleUnitAndDrawsPicturesAtTheirOwnSize)
         double width; // 756 points in the unit
         double left, top;
     };
-    const tk::Picture letter = tk::NumberedPicture(124);
     for (const Case c : {Case{tk::ScaleMode::Twips, 15120, 300, 360}, Case{tk::ScaleMode::Points, 756, 15, 18},
                          Case{tk::ScaleMode::Pixels, 1008, 20, 24}}) {
         Script script;
@@ -221,7 +220,7 @@ TEST(PrinterTest, WorksInItsScaleUnitAndDrawsPicturesAtTheirOwnSize)
         EXPECT_EQ(printer.scaleMode(), tk::ScaleMode::Twips);
         printer.setScaleMode(c.scale);
         EXPECT_DOUBLE_EQ(printer.scaleWidth(), c.width);
-        printer.paintPicture(letter, c.left, c.top);
+        printer.paintPicture(tk::NumberedPicture(124), c.left, c.top);
         printer.endDoc();
         EXPECT_EQ(script.printer().calls(),
                   (std::vector<Call>{{.kind = Call::Width},

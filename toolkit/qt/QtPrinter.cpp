@@ -41,6 +41,10 @@ void QtPrinter::open()
         throw Error(ErrorCode::DeviceUnavailable, "the default printer " + fromQt(info.printerName()) +
                                                       " cannot be used");
     }
+    // Qt would take the locale's paper; the printer's own default is the
+    // one its user chose.
+    if (const QPageSize paper = info.defaultPageSize(); paper.isValid())
+        printer_->setPageSize(paper);
     printer_->setPageOrientation(orientation_);
 }
 
@@ -69,7 +73,13 @@ QImage QtPrinter::printImage(const Picture& picture)
     QImage image(QFile::exists(sharp) ? sharp : base + ".png");
     if (image.isNull())
         throw Error(ErrorCode::PictureNotFound, picture.key);
-    return image;
+    if (image.depth() != 1)
+        return image;
+    // Qt's print engine keeps a black-and-white image lossless only in this
+    // form, black first; any other it may compress as a JPEG, which blurs the
+    // dashed lines.
+    return image.convertToFormat(QImage::Format_Grayscale8)
+        .convertToFormat(QImage::Format_Mono, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, Qt::ThresholdDither);
 }
 
 QPainter& QtPrinter::page()

@@ -1,0 +1,196 @@
+#include "CupsServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QStringList kAdminFolders = {"/usr/sbin", "/sbin", "/usr/local/sbin"};
+
+QString tool(const QString& name)
+{
+    QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        path = QStandardPaths::findExecutable(name, kAdminFolders);
+    if (path.isEmpty())
+        throw std::runtime_error(name.toStdString() + " is not installed");
+    return path;
+}
+
+void writeFile(const QString& name, const QString& text)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        throw std::runtime_error("cannot write " + name.toStdString());
+}
+
+QString readFile(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+QString CupsServer::scheduler()
+{
+    const QString path = QStandardPaths::findExecutable("cupsd");
+    return path.isEmpty() ? QStandardPaths::findExecutable("cupsd", kAdminFolders) : path;
+}
+
+CupsServer::CupsServer()
+{
+    // Under /tmp, not TMPDIR: a socket's path must stay short.
+    QByteArray pattern = "/tmp/morvallo-cups-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    folder_ = QString::fromLocal8Bit(pattern);
+    // Run as root, the scheduler runs its filters as the lp user, who must
+    // reach the printer description and the spool.
+    chmod(pattern.constData(), 0755);
+    for (const char* sub : {"root", "spool", "cache", "state", "temp", "log", "home"})
+        QDir(folder_).mkpath(sub);
+
+    // Only this server, whatever the machine's or the user's own settings.
+    savedServer_ = qgetenv("CUPS_SERVER");
+    savedHome_ = qgetenv("HOME");
+    qputenv("CUPS_SERVER", (folder_ + "/cups.sock").toLocal8Bit());
+    qputenv("HOME", (folder_ + "/home").toLocal8Bit());
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+
+    writeConfiguration();
+    start();
+}
+
+CupsServer::~CupsServer()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 500 && waitpid(pid_, &status, WNOHANG) == 0; ++i)
+            QThread::msleep(10);
+        if (waitpid(pid_, &status, WNOHANG) == 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+        }
+    }
+    qputenv("CUPS_SERVER", savedServer_);
+    qputenv("HOME", savedHome_);
+    QDir(folder_).removeRecursively();
+}
+
+void CupsServer::writeConfiguration() const
+{
+    const QString& d = folder_;
+    writeFile(d + "/cups-files.conf", "ServerRoot " + d + "/root\n"
+                                      "RequestRoot " + d + "/spool\n"
+                                      "CacheDir " + d + "/cache\n"
+                                      "StateDir " + d + "/state\n"
+                                      "TempDir " + d + "/temp\n"
+                                      "ErrorLog " + d + "/log/error_log\n"
+                                      "AccessLog " + d + "/log/access_log\n"
+                                      "PageLog " + d + "/log/page_log\n"
+                                      "Printcap \"\"\n"
+                                      // Queues may write their jobs to files.
+                                      "FileDevice Yes\n");
+    writeFile(d + "/cupsd.conf", "Listen " + d + "/cups.sock\n"
+                                 "LogLevel warn\n"
+                                 "Browsing No\n"
+                                 "WebInterface No\n"
+                                 "DefaultAuthType None\n"
+                                 "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                 "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n");
+}
+
+void CupsServer::start()
+{
+    const QByteArray program = tool("cupsd").toLocal8Bit();
+    const QByteArray config = (folder_ + "/cupsd.conf").toLocal8Bit();
+    const QByteArray files = (folder_ + "/cups-files.conf").toLocal8Bit();
+    const QByteArray output = (folder_ + "/log/cupsd.out").toLocal8Bit();
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ < 0)
+        throw std::runtime_error("cannot start cupsd");
+    if (pid_ == 0) {
+        // The scheduler must not outlive a test that crashes.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
+        const int out = open(output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+        execl(program.constData(), program.constData(), "-f", "-c", config.constData(), "-s", files.constData(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const QString socket = folder_ + "/cups.sock";
+    for (int i = 0; i < 1000 && !QFileInfo::exists(socket); ++i) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            throw std::runtime_error("cupsd ended at once: " + readFile(folder_ + "/log/cupsd.out").toStdString() +
+                                     readFile(folder_ + "/log/error_log").toStdString());
+        }
+        QThread::msleep(10);
+    }
+    if (!QFileInfo::exists(socket))
+        throw std::runtime_error("cupsd did not open its socket");
+}
+
+QString CupsServer::run(const QString& program, const QStringList& arguments) const
+{
+    QProcess process;
+    process.start(tool(program), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        throw std::runtime_error((program + " " + arguments.join(' ') + " failed: ").toStdString() +
+                                 process.readAllStandardError().toStdString() +
+                                 readFile(folder_ + "/log/error_log").toStdString());
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+void CupsServer::addDefaultPrinter(const QString& name)
+{
+    // Generic PDF printer of cups-filters, so that the job's document stays
+    // a PDF; on Letter paper, whose landscape printable area is 756 points
+    // wide.
+    run("lpadmin", {"-p", name, "-E", "-v", "file://" + document(), "-P",
+                    "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd", "-o", "PageSize=Letter"});
+    run("lpadmin", {"-d", name});
+}
+
+void CupsServer::removePrinter(const QString& name)
+{
+    run("lpadmin", {"-x", name});
+}
+
+bool CupsServer::waitUntilIdle() const
+{
+    for (int i = 0; i < 600; ++i) {
+        if (run("lpstat", {"-W", "not-completed", "-o"}).trimmed().isEmpty())
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+QStringList CupsServer::completedJobs() const
+{
+    return run("lpstat", {"-W", "completed", "-o"}).split('\n', Qt::SkipEmptyParts);
+}

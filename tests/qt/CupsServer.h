@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+// A CUPS scheduler of the test's own: configuration, spool, logs and its
+// socket in a fresh temporary folder, no network port and no system
+// service. This process and the CUPS tools it runs reach it through
+// CUPS_SERVER (libcups reads it once, at its first use in a thread). The
+// scheduler goes with the object, or with this process if that dies first.
+class CupsServer {
+public:
+    // The scheduler's program; empty when CUPS is not installed.
+    static QString scheduler();
+
+    CupsServer();
+    ~CupsServer();
+    CupsServer(const CupsServer&) = delete;
+    CupsServer& operator=(const CupsServer&) = delete;
+
+    // A PDF printer queue on Letter paper that writes each job's document to
+    // document(), made the default destination.
+    void addDefaultPrinter(const QString& name);
+    void removePrinter(const QString& name);
+
+    QString document() const { return folder_ + "/printed.pdf"; }
+    // Waits until the scheduler holds no pending job; false after 30 s.
+    bool waitUntilIdle() const;
+    // One line for each finished job, of `lpstat -W completed -o`.
+    QStringList completedJobs() const;
+
+    // Runs a CUPS or poppler tool on this server; its standard output. Throws
+    // std::runtime_error when it fails.
+    QString run(const QString& program, const QStringList& arguments) const;
+
+private:
+    void writeConfiguration() const;
+    void start();
+
+    QString folder_;
+    pid_t pid_ = -1;
+    QByteArray savedServer_, savedHome_;
+};

@@ -1,0 +1,268 @@
+// Printing on a real CUPS queue: the test starts its own scheduler with a PDF
+// printer that writes each job's document to a file, and reads the pages
+// back with poppler's tools.
+
+#include "CupsServer.h"
+
+#include "app/Module.h"
+#include "printing/frm_PRINT.h"
+#include "toolkit/Desktop.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/QtBackend.h"
+#include "toolkit/qt/QtPrinter.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace tk;
+using tk::qt::FormWindow;
+using tk::qt::QtBackend;
+
+namespace {
+
+constexpr double kDpi = 200; // the pages are read back at this resolution
+constexpr double kWorksheetWidth = 766.5; // points
+
+double dots(double points)
+{
+    return points * kDpi / 72;
+}
+
+// The rows of a page read as a landscape page, dark where the ink is.
+struct Page {
+    QImage image;
+    bool dark(int x, int y) const { return image.constScanLine(y)[x] < 128; }
+    // The longest run of dark pixels in a row: its start and length.
+    std::pair<int, int> longestRun(int y) const
+    {
+        std::pair<int, int> best{0, 0};
+        for (int x = 0, start = 0; x <= image.width(); ++x) {
+            if (x < image.width() && dark(x, y))
+                continue;
+            if (x - start > best.second)
+                best = {start, x - start};
+            start = x + 1;
+        }
+        return best;
+    }
+    // How many dashes of a dashed line a row holds between x0 and x1: dark
+    // runs of about `dash` pixels, each starting `period` pixels after the
+    // one before it.
+    int dashes(int y, int x0, int x1, double dash, double period) const
+    {
+        int count = 0;
+        int previousStart = -1;
+        for (int x = x0, length = 0; x <= x1; ++x) {
+            if (x < x1 && dark(x, y)) {
+                ++length;
+                continue;
+            }
+            if (length > 0) {
+                const int start = x - length;
+                if (std::abs(length - dash) <= dash / 3 && std::abs(start - previousStart - period) <= 2)
+                    ++count;
+                previousStart = start;
+            }
+            length = 0;
+        }
+        return count;
+    }
+};
+
+// Groups of neighbouring rows for which `test` holds: their first rows.
+std::vector<int> rowGroups(const Page& page, const std::function<bool(int)>& test)
+{
+    std::vector<int> firsts;
+    int last = -10;
+    for (int y = 0; y < page.image.height(); ++y) {
+        if (!test(y))
+            continue;
+        if (y > last + 1)
+            firsts.push_back(y);
+        last = y;
+    }
+    return firsts;
+}
+
+class PrintingQtTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!CupsServer::scheduler().isEmpty())
+            server = std::make_unique<CupsServer>().release();
+    }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!server)
+            GTEST_SKIP() << "CUPS (cupsd) is not installed";
+        ResetModule();
+        desktop().reset();
+        desktop().setAppTitle("Morvallo");
+        for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+            server->removePrinter(info.printerName());
+        QFile::remove(server->document());
+        jobsBefore = server->completedJobs().size();
+    }
+    void TearDown() override { desktop().reset(); }
+
+    // Shows the print dialog modally; `act` runs on its window.
+    void showPrintDialog(std::function<void(FormWindow&)> act)
+    {
+        QTimer::singleShot(0, [this, act] {
+            const auto& shown = desktop().shownForms();
+            ASSERT_FALSE(shown.empty());
+            FormWindow* window = backend.window(*shown.back());
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            act(*window);
+        });
+        QTimer::singleShot(20000, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        QtBackend::user([] {
+            frm_PRINT print;
+            ShowModal(print);
+        });
+    }
+
+    static void enterCopies(FormWindow& window, const char* copies)
+    {
+        auto* box = window.findChild<QLineEdit*>("txt_COPIES");
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, copies);
+    }
+
+    // The printed document's pages, read at kDpi and turned to landscape.
+    std::vector<Page> printedPages() const
+    {
+        QTemporaryDir folder;
+        server->run("pdftoppm", {"-r", QString::number(kDpi), "-gray", server->document(),
+                                 folder.filePath("page")});
+        std::vector<Page> pages;
+        for (const QString& name : QDir(folder.path()).entryList({"page-*.pgm"}, QDir::Files, QDir::Name)) {
+            const QImage portrait(folder.filePath(name));
+            // Landscape pages reach the printer as portrait sheets with their
+            // top along the sheet's left edge.
+            pages.push_back({portrait.transformed(QTransform().rotate(90)).convertToFormat(QImage::Format_Grayscale8)});
+        }
+        return pages;
+    }
+
+    static inline CupsServer* server = nullptr;
+    QtBackend backend;
+    qsizetype jobsBefore = 0;
+};
+
+TEST_F(PrintingQtTest, ThreeCopiesAreOneJobOfThreeLandscapePagesShowingTheWorksheet)
+{
+    server->addDefaultPrinter("Morvallo_Test");
+    showPrintDialog([](FormWindow& window) {
+        enterCopies(window, "3");
+        QTest::mouseClick(window.findChild<QPushButton*>("cmd_PRINT"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(desktop().ending());
+    EXPECT_TRUE(desktop().shownForms().empty());
+    ASSERT_TRUE(server->waitUntilIdle());
+    EXPECT_EQ(server->completedJobs().size(), jobsBefore + 1);
+    EXPECT_TRUE(server->run("pdfinfo", {server->document()}).contains(QRegularExpression("Pages: +3\n")));
+
+    // Where the worksheet must stand: centred across the printable width,
+    // 18 points from its top, at its own size in points.
+    const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
+    QPrinter printer(queue);
+    printer.setPageSize(queue.defaultPageSize());
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const QRectF printable = printer.pageRect(QPrinter::Point);
+    // On this queue's Letter paper the picture overhangs both sides: -5.25
+    // becomes -5.
+    EXPECT_DOUBLE_EQ(printable.width(), 756);
+    const double left = printable.left() - 5;
+    const double top = printable.top() + 18;
+
+    // One copy of the print-resolution worksheet, lossless, shared by the
+    // three pages: 4088 x 2916 pixels at 384 to the inch.
+    const QStringList images = server->run("pdfimages", {"-list", server->document()}).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(images.size(), 5); // two heading lines
+    for (int page = 1; page <= 3; ++page) {
+        const QStringList fields = images[page + 1].split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(fields.size(), 14);
+        EXPECT_EQ(fields.mid(3, 7), (QStringList{"4088", "2916", "gray", "1", "1", "image", "no"})) << images[page + 1].toStdString();
+        EXPECT_EQ(fields[10], images[2].split(' ', Qt::SkipEmptyParts)[10]) << "an image object of its own on page " << page;
+        EXPECT_EQ(fields.mid(12, 2), (QStringList{"384", "384"}));
+    }
+
+    const std::vector<Page> pages = printedPages();
+    ASSERT_EQ(pages.size(), 3u);
+    for (const Page& page : pages) {
+        ASSERT_GT(page.image.width(), page.image.height());
+        // The five heavy rules across the worksheet's full width; the first
+        // one 77 of its 96-dpi pixels below its top.
+        const int ruleLength = int(dots(kWorksheetWidth) * 0.98);
+        const std::vector<int> rules =
+            rowGroups(page, [&](int y) { return page.longestRun(y).second >= ruleLength; });
+        ASSERT_EQ(rules.size(), 5u);
+        EXPECT_NEAR(rules[0], dots(top + 77 * 0.75), 2);
+        EXPECT_NEAR(rules[4], dots(top + 724 * 0.75), 2);
+        const auto [ruleStart, ruleWidth] = page.longestRun(rules[0] + 2);
+        EXPECT_NEAR(ruleStart, dots(left), 2);
+        EXPECT_NEAR(ruleWidth, dots(kWorksheetWidth), 3);
+
+        // Three dashed guide lines in each of the four bands: dashes of 3
+        // points every 6, along the worksheet's width.
+        const int x0 = ruleStart, x1 = ruleStart + ruleWidth;
+        const auto dashes = [&](int y) { return page.dashes(y, x0, x1, dots(3), dots(6)); };
+        const std::vector<int> guides = rowGroups(page, [&](int y) { return dashes(y) > 30; });
+        EXPECT_EQ(guides.size(), 12u);
+    }
+}
+
+TEST_F(PrintingQtTest, WithoutADefaultPrinterTheErrorIsShownAndNothingIsPrinted)
+{
+    try {
+        qt::QtPrinter().open();
+        ADD_FAILURE() << "a printer was found";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.code(), ErrorCode::DeviceUnavailable);
+    }
+
+    QString message;
+    showPrintDialog([&message](FormWindow& window) {
+        QTimer::singleShot(0, [&message] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            message = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(window.findChild<QPushButton*>("cmd_PRINT"), Qt::LeftButton);
+    });
+    EXPECT_EQ(message, "Device unavailable: no default printer");
+    EXPECT_TRUE(desktop().ending());
+    EXPECT_EQ(desktop().exitStatus(), 1);
+    EXPECT_EQ(server->completedJobs().size(), jobsBefore);
+    EXPECT_FALSE(QFile::exists(server->document()));
+}
+
+} // namespace

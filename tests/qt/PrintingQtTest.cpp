@@ -100,19 +100,19 @@ std::vector<int> rowGroups(const Page& page, const std::function<bool(int)>& tes
 
 class PrintingQtTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    // libcups stays with the first server it reaches for the rest of the
+    // process, so every test here shares one scheduler, which goes when the
+    // process ends.
+    static CupsServer* sharedServer()
     {
-        if (!CupsServer::scheduler().isEmpty())
-            server = std::make_unique<CupsServer>().release();
-    }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
+        static const std::unique_ptr<CupsServer> shared =
+            CupsServer::scheduler().isEmpty() ? nullptr : std::make_unique<CupsServer>();
+        return shared.get();
     }
 
     void SetUp() override
     {
+        server = sharedServer();
         if (!server)
             GTEST_SKIP() << "CUPS (cupsd) is not installed";
         ResetModule();
@@ -123,7 +123,16 @@ protected:
         QFile::remove(server->document());
         jobsBefore = server->completedJobs().size();
     }
-    void TearDown() override { desktop().reset(); }
+    void TearDown() override
+    {
+        // A test that ended the program leaves Qt leaving every event loop;
+        // one turn of the main loop clears that for the tests after it.
+        if (desktop().ending()) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+        desktop().reset();
+    }
 
     // Shows the print dialog modally; `act` runs on its window.
     void showPrintDialog(std::function<void(FormWindow&)> act)
@@ -171,7 +180,7 @@ protected:
         return pages;
     }
 
-    static inline CupsServer* server = nullptr;
+    CupsServer* server = nullptr;
     QtBackend backend;
     qsizetype jobsBefore = 0;
 };

@@ -4,6 +4,13 @@ PageResult g_Result = 0;
 std::string g_UserName;
 std::string g_DataText;
 std::int16_t g_ParsePos = 0;
+std::int16_t g_RandomOrder = 0;
+float g_EnglishScore = 0;
+float g_GuideScore = 0;
+std::int16_t g_PossibleScore = 0;
+std::int16_t g_Attempt = 0;
+std::int16_t g_CardIndex = 0;
+bool g_EnglishAnswered = false;
 
 LetterTableType LetterTable;
 std::array<std::string, 32> MannerNames;
@@ -16,6 +23,13 @@ void ResetModule()
     g_UserName.clear();
     g_DataText.clear();
     g_ParsePos = 0;
+    g_RandomOrder = 0;
+    g_EnglishScore = 0;
+    g_GuideScore = 0;
+    g_PossibleScore = 0;
+    g_Attempt = 0;
+    g_CardIndex = 0;
+    g_EnglishAnswered = false;
     LetterTable = {};
     MannerNames = {};
     PlacementNames = {};

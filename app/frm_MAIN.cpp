@@ -4,6 +4,8 @@
 #include "app/StartUp.h"
 #include "app/frm_ABOUT.h"
 #include "app/frm_LOGON.h"
+#include "drills/AlphabetQuiz.h"
+#include "drills/AlphabetReview.h"
 #include "toolkit/Desktop.h"
 
 using namespace tk;
@@ -53,6 +55,8 @@ frm_MAIN::frm_MAIN() : Form(kWindow)
 {
     applyLayout(kLayout, kMenu);
     mnu_FILE_EXIT.Click = [this] { mnu_FILE_EXIT_Click(); };
+    mnu_LESSONS_ALPHABET_REVIEW.Click = [this] { mnu_LESSONS_ALPHABET_REVIEW_Click(); };
+    mnu_LESSONS_ALPHABET_QUIZ.Click = [this] { mnu_LESSONS_ALPHABET_QUIZ_Click(); };
     mnu_HELP_ABOUT.Click = [this] { mnu_HELP_ABOUT_Click(); };
 }
 
@@ -82,6 +86,16 @@ void frm_MAIN::Form_Resize()
 void frm_MAIN::mnu_FILE_EXIT_Click()
 {
     End();
+}
+
+void frm_MAIN::mnu_LESSONS_ALPHABET_REVIEW_Click()
+{
+    RunAlphabetReview();
+}
+
+void frm_MAIN::mnu_LESSONS_ALPHABET_QUIZ_Click()
+{
+    RunAlphabetQuiz();
 }
 
 void frm_MAIN::mnu_HELP_ABOUT_Click()

@@ -57,15 +57,19 @@ void Control::setHeight(int twips)
     changed();
 }
 
+// The focus moves on before the view hides or disables the widget, so that
+// the toolkit underneath never picks a place of its own for it.
 void Control::setVisible(bool visible)
 {
     visible_ = visible;
+    form_.focusMovesOn();
     changed();
 }
 
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
+    form_.focusMovesOn();
     changed();
 }
 
@@ -130,9 +134,12 @@ void CommandButton::setCancel(bool isCancel)
 {
     if (isCancel)
         for (Control* c : form().controls())
-            if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this)
+            if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this && other->cancel_) {
                 other->cancel_ = false;
+                other->changed();
+            }
     cancel_ = isCancel;
+    changed();
 }
 
 void TextBox::applyDesign(const ControlRow& row)

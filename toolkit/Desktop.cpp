@@ -10,6 +10,11 @@ Desktop& desktop()
     return instance;
 }
 
+Desktop::~Desktop()
+{
+    hidden_.clear();
+}
+
 void Desktop::install(Backend* backend)
 {
     backend_ = backend;

@@ -45,6 +45,12 @@ public:
 // Activate rule, the dispatch point for handlers and the end of the program.
 class Desktop {
 public:
+    Desktop() = default;
+    // The hidden windows go first, while the desktop they report to is whole.
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
     void install(Backend* backend);
     void setAppTitle(std::string title) { appTitle_ = std::move(title); }
     const std::string& appTitle() const { return appTitle_; }
@@ -72,15 +78,22 @@ public:
         return status;
     }
 
-    // The one hidden instance of window F, loaded on first use and kept for
-    // the run. It is never shown, so it never keeps the program running; it
-    // goes when the program's main loop has ended.
+    // The one hidden instance of window F, loaded on first use (and again
+    // after the program has unloaded it) and kept for the run. It is never
+    // shown, so it never keeps the program running; it goes when the
+    // program's main loop has ended, on reset(), and at the latest with the
+    // desktop itself.
     template <class F>
     F& hidden()
     {
-        for (const auto& form : hidden_)
-            if (auto* found = dynamic_cast<F*>(form.get()))
-                return *found;
+        for (auto& form : hidden_)
+            if (auto* found = dynamic_cast<F*>(form.get())) {
+                if (!found->isLoaded()) {
+                    form.reset();
+                    form = std::make_unique<F>();
+                }
+                return static_cast<F&>(*form);
+            }
         hidden_.push_back(std::make_unique<F>());
         return static_cast<F&>(*hidden_.back());
     }

@@ -106,8 +106,10 @@ public:
     // The user closes the window with its close box.
     void closeBox();
 
-    // What the backend reports back, without echo to the view.
-    void setFocusFromView(Control* control) { focused_ = control; }
+    // What the backend reports back, without echo to the view. A focus the
+    // rules forbid (an option button of a group whose choice is another) is
+    // refused, and the view is told to put it back.
+    void setFocusFromView(Control* control);
     void setInnerSizeFromView(int widthTwips, int heightTwips);
     void setWindowStateFromView(WindowState state) { state_ = state; }
     int innerWidth() const { return innerWidth_; }
@@ -130,6 +132,12 @@ private:
     void add(Control& control) { controls_.push_back(&control); }
     void moveFocus(Control* control);
     void initialFocus();
+    // The tab order with each option group as one stop: its selected button,
+    // or its first when none is selected.
+    std::vector<Control*> tabStops() const;
+    // Called when a control may have become unusable: the focus does not
+    // stay on it but moves on in tab order.
+    void focusMovesOn();
     static void press(CommandButton& button);
 
     FormSpec spec_;

@@ -18,7 +18,8 @@ Control::Control(Form& form, std::string_view name, ControlKind kind)
 // form's window with it, while every control is still there to let go of.
 Control::~Control()
 {
-    desktop().release(form_);
+    if (form_.isShown())
+        desktop().release(form_);
 }
 
 void Control::applyDesign(const ControlRow& row)

@@ -10,11 +10,6 @@ Desktop& desktop()
     return instance;
 }
 
-Desktop::~Desktop()
-{
-    hidden_.clear();
-}
-
 void Desktop::install(Backend* backend)
 {
     backend_ = backend;

@@ -45,12 +45,6 @@ public:
 // Activate rule, the dispatch point for handlers and the end of the program.
 class Desktop {
 public:
-    Desktop() = default;
-    // The hidden windows go first, while the desktop they report to is whole.
-    ~Desktop();
-    Desktop(const Desktop&) = delete;
-    Desktop& operator=(const Desktop&) = delete;
-
     void install(Backend* backend);
     void setAppTitle(std::string title) { appTitle_ = std::move(title); }
     const std::string& appTitle() const { return appTitle_; }
@@ -81,8 +75,9 @@ public:
     // The one hidden instance of window F, loaded on first use (and again
     // after the program has unloaded it) and kept for the run. It is never
     // shown, so it never keeps the program running; it goes when the
-    // program's main loop has ended, on reset(), and at the latest with the
-    // desktop itself.
+    // program's main loop has ended, and on reset(). Never shown, it has
+    // nothing to tell the desktop when it goes, so even the desktop's own
+    // end may take it.
     template <class F>
     F& hidden()
     {

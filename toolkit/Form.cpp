@@ -35,9 +35,11 @@ Form::Form(const FormSpec& spec)
 {
 }
 
+// Only a shown window has anything to let go of on the desktop.
 Form::~Form()
 {
-    desktop().release(*this);
+    if (shown_)
+        desktop().release(*this);
 }
 
 void Form::applyLayout(std::span<const ControlRow> rows, std::span<const MenuRow> menu)

@@ -395,7 +395,7 @@ private:
     static constexpr FormSpec kWindow = {.name = "frm_SCALE", .caption = "Form1", .width = 6690, .height = 4125};
 };
 
-TEST(PictureBoxScale, EachBoxHasItsOwnFractionalScale)
+TEST_F(ToolkitTest, EachPictureBoxHasItsOwnFractionalScale)
 {
     for (const bool border : {false, true}) {
         frm_SCALE form(border);

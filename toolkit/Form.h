@@ -95,10 +95,14 @@ public:
     // Alt with a letter: presses the button whose access key it is.
     bool accessKey(char letter);
     // Tab, or Shift+Tab: the focus moves to the next (previous) control in
-    // tab order that can take it. False when no control can.
+    // tab order that can take it; an option group is one stop, entered at
+    // its selected button (its first when none is). False when no control
+    // can take the focus.
     bool tabKey(bool backwards = false);
-    // An arrow key on an option button selects its neighbour in the group
-    // and raises that button's Click. False when the key is not for a group.
+    // An arrow key on an option button moves the focus and the selection to
+    // its neighbour in the group, in tab order and round at either end, and
+    // raises that button's Click. False when the key is not for a group:
+    // elsewhere the arrows move no focus.
     bool arrowKey(ArrowKey key);
     // The user clicks a control: nothing happens unless it is usable.
     void click(Control& control);

@@ -88,6 +88,23 @@ TEST_F(LetterCardQtTest, EnterInTheLockedBoxOfAReviewCardPressesNext)
     EXPECT_EQ(result, kResultNext);
 }
 
+TEST_F(LetterCardQtTest, ArrowKeyChangesTheOrderChoiceThatTheCardLeavesBehind)
+{
+    onCard([](frm_REVIEW& card, FormWindow& window) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), window.widgetOf(card.rdi_SEQUENTIAL));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_TRUE(card.rdi_RANDOM.value());
+        EXPECT_FALSE(card.rdi_SEQUENTIAL.value());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    PageResult result = -1;
+    QtBackend::user([&] { result = ShowReviewCard("Phonetics Review", 0, kBackUnlessFirstRow); });
+    EXPECT_EQ(result, kResultNext);
+    EXPECT_EQ(g_RandomOrder, -1);
+}
+
 TEST_F(LetterCardQtTest, EnterInAQuizBoxAnswersAndTheBoxEmptiesOnlyAfterTheMessage)
 {
     onCard([this](frm_REVIEW& card, FormWindow& window) {

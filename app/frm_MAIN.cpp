@@ -4,6 +4,7 @@
 #include "app/StartUp.h"
 #include "app/frm_ABOUT.h"
 #include "app/frm_LOGON.h"
+#include "drills/frm_SCORE_VIEW.h"
 #include "toolkit/Desktop.h"
 
 using namespace tk;
@@ -54,6 +55,7 @@ frm_MAIN::frm_MAIN() : Form(kWindow)
     applyLayout(kLayout, kMenu);
     mnu_FILE_EXIT.Click = [this] { mnu_FILE_EXIT_Click(); };
     mnu_HELP_ABOUT.Click = [this] { mnu_HELP_ABOUT_Click(); };
+    mnu_SCORES_ALPHA.Click = [this] { mnu_SCORES_ALPHA_Click(); };
 }
 
 void frm_MAIN::Form_Initialize()
@@ -88,4 +90,10 @@ void frm_MAIN::mnu_HELP_ABOUT_Click()
 {
     frm_ABOUT about;
     ShowModal(about);
+}
+
+void frm_MAIN::mnu_SCORES_ALPHA_Click()
+{
+    frm_SCORE_VIEW view;
+    ShowModal(view);
 }

@@ -37,4 +37,5 @@ private:
     void Form_Resize() override;
     void mnu_FILE_EXIT_Click();
     void mnu_HELP_ABOUT_Click();
+    void mnu_SCORES_ALPHA_Click();
 };

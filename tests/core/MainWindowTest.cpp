@@ -37,7 +37,8 @@ protected:
 
 TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
 {
-    enum Command { Opens, None, Ends, ShowsAbout };
+    // Runs: a command of its own, whose windows are tested with them.
+    enum Command { Opens, None, Ends, ShowsAbout, Runs };
     struct Item {
         std::string name, caption, parent;
         Command command;
@@ -58,7 +59,7 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         {"mnu_PRINT", "&Print", "", Opens},
         {"mnu_PRINT_ALL", "&Writing Worksheet", "mnu_PRINT", None},
         {"mnu_SCORES", "&Scores", "", Opens},
-        {"mnu_SCORES_ALPHA", "&Alphabet Quiz", "mnu_SCORES", None},
+        {"mnu_SCORES_ALPHA", "&Alphabet Quiz", "mnu_SCORES", Runs},
         {"mnu_HELP", "&Help", "", Opens},
         {"mnu_HELP_ABOUT", "&About", "mnu_HELP", ShowsAbout},
     };
@@ -68,8 +69,9 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         const Command command = !item.items().empty()              ? Opens
                                 : &item == &main.mnu_FILE_EXIT     ? Ends
                                 : &item == &main.mnu_HELP_ABOUT    ? ShowsAbout
+                                : item.Click                       ? Runs
                                                                    : None;
-        EXPECT_EQ(static_cast<bool>(item.Click), command == Ends || command == ShowsAbout) << item.name();
+        EXPECT_EQ(static_cast<bool>(item.Click), command != Opens && command != None) << item.name();
         EXPECT_TRUE(item.visible() && item.enabled()) << item.name();
         actual.push_back({item.name(), item.caption(), item.parentMenu() ? item.parentMenu()->name() : "", command});
         for (const tk::MenuItem* child : item.items())

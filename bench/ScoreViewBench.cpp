@@ -1,6 +1,5 @@
 // The score viewer on real widgets (Qt's offscreen platform), over a log of
 // 1 MiB: opening it, and moving through it with the keys.
-#include "app/Module.h"
 #include "app/PictureTable.h"
 #include "drills/ScoreLog.h"
 #include "drills/frm_SCORE_VIEW.h"

@@ -1,3 +1,4 @@
+#include "script/ExpectError.h"
 #include "script/TempFolder.h"
 #include "toolkit/Error.h"
 #include "toolkit/Files.h"
@@ -170,7 +171,7 @@ TEST(Files, AFailedAppendLeavesTheFileAsItWasAndRaisesAnError)
         folder.write("log.txt", kept);
         {
             const FileSizeLimit limit(kept.size() + 5);
-            EXPECT_THROW(AppendToFile("log.txt", "Name: Bo      \r\r\n"), Error);
+            ExpectError(ErrorCode::DeviceUnavailable, [] { AppendToFile("log.txt", "Name: Bo      \r\r\n"); });
         }
         EXPECT_EQ(ReadWholeFile("log.txt"), kept);
         AppendToFile("log.txt", "Name: Bo      \r\r\n");

@@ -6,6 +6,7 @@
 #include "app/frm_LOGON.h"
 #include "drills/AlphabetQuiz.h"
 #include "drills/AlphabetReview.h"
+#include "drills/frm_SCORE_VIEW.h"
 #include "toolkit/Desktop.h"
 
 using namespace tk;
@@ -58,6 +59,7 @@ frm_MAIN::frm_MAIN() : Form(kWindow)
     mnu_LESSONS_ALPHABET_REVIEW.Click = [this] { mnu_LESSONS_ALPHABET_REVIEW_Click(); };
     mnu_LESSONS_ALPHABET_QUIZ.Click = [this] { mnu_LESSONS_ALPHABET_QUIZ_Click(); };
     mnu_HELP_ABOUT.Click = [this] { mnu_HELP_ABOUT_Click(); };
+    mnu_SCORES_ALPHA.Click = [this] { mnu_SCORES_ALPHA_Click(); };
 }
 
 void frm_MAIN::Form_Initialize()
@@ -102,4 +104,10 @@ void frm_MAIN::mnu_HELP_ABOUT_Click()
 {
     frm_ABOUT about;
     ShowModal(about);
+}
+
+void frm_MAIN::mnu_SCORES_ALPHA_Click()
+{
+    frm_SCORE_VIEW view;
+    ShowModal(view);
 }

@@ -39,4 +39,5 @@ private:
     void mnu_LESSONS_ALPHABET_REVIEW_Click();
     void mnu_LESSONS_ALPHABET_QUIZ_Click();
     void mnu_HELP_ABOUT_Click();
+    void mnu_SCORES_ALPHA_Click();
 };

@@ -37,6 +37,7 @@ protected:
 
 TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
 {
+    // Runs: a command of its own, whose windows are tested with them.
     enum Command { Opens, None, Ends, ShowsAbout, Runs };
     struct Item {
         std::string name, caption, parent;
@@ -58,7 +59,7 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         {"mnu_PRINT", "&Print", "", Opens},
         {"mnu_PRINT_ALL", "&Writing Worksheet", "mnu_PRINT", None},
         {"mnu_SCORES", "&Scores", "", Opens},
-        {"mnu_SCORES_ALPHA", "&Alphabet Quiz", "mnu_SCORES", None},
+        {"mnu_SCORES_ALPHA", "&Alphabet Quiz", "mnu_SCORES", Runs},
         {"mnu_HELP", "&Help", "", Opens},
         {"mnu_HELP_ABOUT", "&About", "mnu_HELP", ShowsAbout},
     };
@@ -68,10 +69,8 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         const Command command = !item.items().empty()              ? Opens
                                 : &item == &main.mnu_FILE_EXIT     ? Ends
                                 : &item == &main.mnu_HELP_ABOUT    ? ShowsAbout
-                                : &item == &main.mnu_LESSONS_ALPHABET_REVIEW ||
-                                          &item == &main.mnu_LESSONS_ALPHABET_QUIZ
-                                    ? Runs
-                                    : None;
+                                : item.Click                       ? Runs
+                                                                   : None;
         EXPECT_EQ(static_cast<bool>(item.Click), command != Opens && command != None) << item.name();
         EXPECT_TRUE(item.visible() && item.enabled()) << item.name();
         actual.push_back({item.name(), item.caption(), item.parentMenu() ? item.parentMenu()->name() : "", command});

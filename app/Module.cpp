@@ -4,6 +4,7 @@ PageResult g_Result = 0;
 std::string g_UserName;
 std::string g_DataText;
 std::int16_t g_ParsePos = 0;
+std::int16_t g_ChrIndex = 0;
 
 LetterTableType LetterTable;
 std::array<std::string, 32> MannerNames;
@@ -16,6 +17,7 @@ void ResetModule()
     g_UserName.clear();
     g_DataText.clear();
     g_ParsePos = 0;
+    g_ChrIndex = 0;
     LetterTable = {};
     MannerNames = {};
     PlacementNames = {};

@@ -4,6 +4,7 @@
 #include "app/StartUp.h"
 #include "app/frm_ABOUT.h"
 #include "app/frm_LOGON.h"
+#include "drills/frm_PHQUIZ.h"
 #include "toolkit/Desktop.h"
 
 using namespace tk;
@@ -53,6 +54,7 @@ frm_MAIN::frm_MAIN() : Form(kWindow)
 {
     applyLayout(kLayout, kMenu);
     mnu_FILE_EXIT.Click = [this] { mnu_FILE_EXIT_Click(); };
+    mnu_LESSON_PHONETICS_REVIEW.Click = [this] { mnu_LESSON_PHONETICS_REVIEW_Click(); };
     mnu_HELP_ABOUT.Click = [this] { mnu_HELP_ABOUT_Click(); };
 }
 
@@ -82,6 +84,13 @@ void frm_MAIN::Form_Resize()
 void frm_MAIN::mnu_FILE_EXIT_Click()
 {
     End();
+}
+
+// The review is self-contained: nothing is read when it closes.
+void frm_MAIN::mnu_LESSON_PHONETICS_REVIEW_Click()
+{
+    frm_PHQUIZ review;
+    ShowModal(review);
 }
 
 void frm_MAIN::mnu_HELP_ABOUT_Click()

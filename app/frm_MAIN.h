@@ -36,5 +36,6 @@ private:
     void Form_Activate() override;
     void Form_Resize() override;
     void mnu_FILE_EXIT_Click();
+    void mnu_LESSON_PHONETICS_REVIEW_Click();
     void mnu_HELP_ABOUT_Click();
 };

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
 {
-    enum Command { Opens, None, Ends, ShowsAbout };
+    enum Command { Opens, None, Ends, ShowsAbout, Runs };
     struct Item {
         std::string name, caption, parent;
         Command command;
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         {"mnu_LESSONS_ALPHABET_QUIZ", "&Quiz", "mnu_LESSON_ALPHABET", None},
         {"mnu_LESSON_PHONETICS", "&Phonetics", "mnu_LESSON", Opens},
         {"mnu_LESSON_CHART", "&Lesson", "mnu_LESSON_PHONETICS", None},
-        {"mnu_LESSON_PHONETICS_REVIEW", "&Review", "mnu_LESSON_PHONETICS", None},
+        {"mnu_LESSON_PHONETICS_REVIEW", "&Review", "mnu_LESSON_PHONETICS", Runs},
         {"mnu_PRINT", "&Print", "", Opens},
         {"mnu_PRINT_ALL", "&Writing Worksheet", "mnu_PRINT", None},
         {"mnu_SCORES", "&Scores", "", Opens},
@@ -68,8 +68,9 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         const Command command = !item.items().empty()              ? Opens
                                 : &item == &main.mnu_FILE_EXIT     ? Ends
                                 : &item == &main.mnu_HELP_ABOUT    ? ShowsAbout
+                                : item.Click                       ? Runs
                                                                    : None;
-        EXPECT_EQ(static_cast<bool>(item.Click), command == Ends || command == ShowsAbout) << item.name();
+        EXPECT_EQ(static_cast<bool>(item.Click), command != Opens && command != None) << item.name();
         EXPECT_TRUE(item.visible() && item.enabled()) << item.name();
         actual.push_back({item.name(), item.caption(), item.parentMenu() ? item.parentMenu()->name() : "", command});
         for (const tk::MenuItem* child : item.items())

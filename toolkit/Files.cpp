@@ -51,13 +51,23 @@ std::string ReadFile(const std::string& name, std::int64_t count)
 
 namespace {
 
+// The whole file, opened once: its length is taken and must fit `Count`, as
+// the count the file is read with, before a byte is read.
 template <class Count>
 std::string readWithCount(const std::string& name)
 {
-    const std::int64_t length = FileLength(name);
+    auto in = openForReading(name);
+    in.seekg(0, std::ios::end);
+    const std::int64_t length = in.tellg();
+    if (length < 0) // a file that cannot be measured cannot be read
+        throw Error(ErrorCode::FileNotFound, name);
     if (length > std::numeric_limits<Count>::max())
         throw Error(ErrorCode::Overflow, name);
-    return ReadFile(name, length);
+    in.seekg(0);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Draws every picture of the program's picture table and writes it twice
 // into the output folder: <key>.png at its own size and <key>@2x.png, the
-// same drawing at twice the resolution for high-DPI screens.
+// same drawing at twice the resolution for high-DPI screens. The build finds
+// the font files and names them on the command line.
 
 #include "Drawing.h"
 #include "Fonts.h"
@@ -16,6 +17,9 @@
 
 #include <cstdio>
 #include <map>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,9 +68,9 @@ void writePicture(const QDir& folder, const tk::PictureEntry& entry, const Paint
         throw tk::Error(tk::ErrorCode::PathNotFound, file.fileName().toStdString());
 }
 
-void generate(const QString& outputFolder)
+void generate(const QString& outputFolder, std::span<const std::string> faceFiles)
 {
-    LoadFonts();
+    LoadFonts(faceFiles);
     std::map<std::string, Painting> paintings = allPaintings();
     const QDir folder(outputFolder);
     if (!folder.mkpath("."))
@@ -93,12 +97,12 @@ int main(int argc, char** argv)
     // Drawing into images needs no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER FACE=FONT-FILE...\n", argv[0]);
         return 2;
     }
     try {
-        generate(QString::fromLocal8Bit(argv[1]));
+        generate(QString::fromLocal8Bit(argv[1]), std::vector<std::string>(argv + 2, argv + argc));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

@@ -31,11 +31,44 @@ TEST(Files, TrailingBlanksOfANameDoNotCount)
     EXPECT_FALSE(FileExists(" intro1.txt"));
 }
 
+// Every byte comes back unchanged, CR, LF and NUL included.
+std::string Bytes(std::size_t length)
+{
+    std::string text(length, '\0');
+    for (std::size_t i = 0; i < length; ++i)
+        text[i] = static_cast<char>("ab\r\n\0\xE9"[i % 6]);
+    return text;
+}
+
+TEST(Files, WholeFileThroughA16BitCountStopsAt32768Bytes)
+{
+    TempFolder folder;
+    folder.write("empty.txt", "");
+    folder.write("longest.txt", Bytes(32767));
+    folder.write("too long.txt", Bytes(32768));
+    EXPECT_EQ(ReadWholeFile16("empty.txt"), "");
+    EXPECT_EQ(ReadWholeFile16("longest.txt"), Bytes(32767));
+    try {
+        ReadWholeFile16("too long.txt");
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.code(), ErrorCode::Overflow);
+        EXPECT_STREQ(error.what(), "Overflow: too long.txt");
+    }
+}
+
+TEST(Files, WholeFileThroughA32BitCountHasNo16BitLimit)
+{
+    TempFolder folder;
+    folder.write("ascores.txt", Bytes(40000));
+    EXPECT_EQ(ReadWholeFile("ascores.txt"), Bytes(40000));
+}
+
 TEST(Files, MissingFileOrFolderIsNamedInTheError)
 {
     TempFolder folder;
-    for (const auto& action : {+[] { ReadWholeFile("gone.txt"); }, +[] { FileLength("gone.txt"); },
-                               +[] { DeleteFile("gone.txt"); }}) {
+    for (const auto& action : {+[] { ReadWholeFile("gone.txt"); }, +[] { ReadWholeFile16("gone.txt"); },
+                               +[] { FileLength("gone.txt"); }, +[] { DeleteFile("gone.txt"); }}) {
         try {
             action();
             ADD_FAILURE() << "no error";

@@ -27,42 +27,42 @@ const FormSpec kWindow = {
 constexpr Font kButtonFont = {.name = "MS Sans Serif", .size = 12, .bold = true};
 constexpr Font kLabelFont = {.name = "MS Sans Serif", .size = 9.75, .bold = true};
 
-constexpr ControlProps kShown = {.Align = Alignment::Right};
+constexpr ControlProps kRightAligned = {.Align = Alignment::Right};
 constexpr ControlProps kButton = {.Font = kButtonFont};
-constexpr ControlProps kName = {.Align = Alignment::Right, .Font = kLabelFont};
+constexpr ControlProps kRowLabel = {.Align = Alignment::Right, .Font = kLabelFont};
 constexpr ControlProps kHeading = {
     .Align = Alignment::Center, .Font = kLabelFont, .BackColor = 0xFFFFFF, .Border = true};
 // Picture boxes carry the platform's usual single border.
 constexpr ControlProps kPicture = {.Border = true};
 
 const ControlRow kLayout[] = {
-    // kind                      name              caption       left  top   width height tab
-    {ControlKind::TextBox,       "txt_ENGLISH",    "",           4920, 120,  2025, 315,  12,
+    // kind                      name              caption         left  top   width height tab
+    {ControlKind::TextBox,       "txt_ENGLISH",    "",             4920, 120,  2025, 315,  12,
      {.Align = Alignment::Right, .Locked = true}},
-    {ControlKind::TextBox,       "txt_GUIDE",      "",           4920, 480,  2025, 315,  11, kShown},
-    {ControlKind::TextBox,       "txt_KIND",       "",           4440, 1920, 2505, 315,  10, kShown},
-    {ControlKind::TextBox,       "txt_PLACEMENT",  "",           4920, 1560, 2025, 315,   9, kShown},
-    {ControlKind::TextBox,       "txt_MANNER",     "",           4920, 1200, 2025, 315,   8, kShown},
-    {ControlKind::TextBox,       "txt_VALUE",      "",           4920, 840,  2025, 315,   7, kShown},
-    {ControlKind::PictureBox,    "pic_LOWER",      "",           1785, 465,  1560, 1545,  6, kPicture},
-    {ControlKind::PictureBox,    "pic_UPPER",      "",           180,  465,  1560, 1545,  5, kPicture},
-    {ControlKind::CommandButton, "cmd_NEXT",       "&Next >>",   5400, 2400, 1575, 495,   4,
+    {ControlKind::TextBox,       "txt_GUIDE",      "",             4920, 480,  2025, 315,  11, kRightAligned},
+    {ControlKind::TextBox,       "txt_KIND",       "",             4440, 1920, 2505, 315,  10, kRightAligned},
+    {ControlKind::TextBox,       "txt_PLACEMENT",  "",             4920, 1560, 2025, 315,   9, kRightAligned},
+    {ControlKind::TextBox,       "txt_MANNER",     "",             4920, 1200, 2025, 315,   8, kRightAligned},
+    {ControlKind::TextBox,       "txt_VALUE",      "",             4920, 840,  2025, 315,   7, kRightAligned},
+    {ControlKind::PictureBox,    "pic_LOWER",      "",             1785, 465,  1560, 1545,  6, kPicture},
+    {ControlKind::PictureBox,    "pic_UPPER",      "",             180,  465,  1560, 1545,  5, kPicture},
+    {ControlKind::CommandButton, "cmd_NEXT",       "&Next >>",     5400, 2400, 1575, 495,   4,
      {.Default = true, .Font = kButtonFont}},
-    {ControlKind::CommandButton, "cmd_BACK",       "<< &Back",   3600, 2400, 1575, 495,   3, kButton},
-    {ControlKind::CommandButton, "cmd_QUIT",       "&Quit",      1800, 2400, 1575, 495,   2, kButton},
-    {ControlKind::Frame,         "Frame2",         "Order",      120,  2160, 1545, 855,  -1},
-    {ControlKind::OptionButton,  "rdi_SEQUENTIAL", "Sequential", 75,   195,  1380, 285,   1,
+    {ControlKind::CommandButton, "cmd_BACK",       "<< &Back",     3600, 2400, 1575, 495,   3, kButton},
+    {ControlKind::CommandButton, "cmd_QUIT",       "&Quit",        1800, 2400, 1575, 495,   2, kButton},
+    {ControlKind::Frame,         "Frame2",         "Order",        120,  2160, 1545, 855,  -1},
+    {ControlKind::OptionButton,  "rdi_SEQUENTIAL", "Sequential",   75,   195,  1380, 285,   1,
      {.Value = true, .Container = "Frame2"}},
-    {ControlKind::OptionButton,  "rdi_RANDOM",     "Random",     75,   510,  1170, 255,   0,
+    {ControlKind::OptionButton,  "rdi_RANDOM",     "Random",       75,   510,  1170, 255,   0,
      {.Container = "Frame2"}},
-    {ControlKind::Label,         "Label4",         "English Name", 3360, 135, 1560, 315, -1, kName},
-    {ControlKind::Label,         "Label5",         "Guide Word", 3360, 495,  1560, 315,  -1, kName},
-    {ControlKind::Label,         "Label8",         "Kind",       3720, 1935, 720,  315,  -1, kName},
-    {ControlKind::Label,         "Label7",         "Placement",  3360, 1575, 1560, 315,  -1, kName},
-    {ControlKind::Label,         "Label6",         "Manner",     3480, 1215, 1440, 315,  -1, kName},
-    {ControlKind::Label,         "Label3",         "Value",      3360, 855,  1560, 315,  -1, kName},
-    {ControlKind::Label,         "lbl_LOWER",      "CURSIVE",    1785, 105,  1560, 315,  -1, kHeading},
-    {ControlKind::Label,         "lbl_UPPER",      "UNCIAL",     180,  105,  1560, 315,  -1, kHeading},
+    {ControlKind::Label,         "Label4",         "English Name", 3360, 135,  1560, 315,  -1, kRowLabel},
+    {ControlKind::Label,         "Label5",         "Guide Word",   3360, 495,  1560, 315,  -1, kRowLabel},
+    {ControlKind::Label,         "Label8",         "Kind",         3720, 1935, 720,  315,  -1, kRowLabel},
+    {ControlKind::Label,         "Label7",         "Placement",    3360, 1575, 1560, 315,  -1, kRowLabel},
+    {ControlKind::Label,         "Label6",         "Manner",       3480, 1215, 1440, 315,  -1, kRowLabel},
+    {ControlKind::Label,         "Label3",         "Value",        3360, 855,  1560, 315,  -1, kRowLabel},
+    {ControlKind::Label,         "lbl_LOWER",      "CURSIVE",      1785, 105,  1560, 315,  -1, kHeading},
+    {ControlKind::Label,         "lbl_UPPER",      "UNCIAL",       180,  105,  1560, 315,  -1, kHeading},
 };
 
 // The review pages through a fixed number of rows, never asking the table.

@@ -78,9 +78,9 @@ public:
         : ControlAdaptor(button, new QPushButton(parent)), button_(button)
     {
         auto* widget = static_cast<QPushButton*>(this->widget());
-        // Enter and the access keys go through the model's key rules.
+        // Enter and the access keys go through the model's key rules; the
+        // default role only shows.
         widget->setAutoDefault(false);
-        widget->setDefault(false);
         QObject::connect(widget, &QPushButton::clicked, [&button] {
             QtBackend::user([&button] { button.form().click(button); });
         });
@@ -92,6 +92,7 @@ private:
         auto* widget = static_cast<QPushButton*>(this->widget());
         widget->setText(qt::toQt(button_.caption()));
         widget->setShortcut({});
+        widget->setDefault(button_.isDefault());
     }
     CommandButton& button_;
 };
@@ -247,8 +248,11 @@ public:
         : ControlAdaptor(option, new QRadioButton(parent)), option_(option)
     {
         auto* widget = static_cast<QRadioButton*>(this->widget());
-        // The model keeps each group's choice.
+        // The model keeps each group's choice, and gives the focus on a
+        // click once the button is selected: pressing the mouse must not
+        // put it on a button the model's rule keeps it from.
         widget->setAutoExclusive(false);
+        widget->setFocusPolicy(Qt::TabFocus);
         QObject::connect(widget, &QRadioButton::clicked, [this] {
             QtBackend::user([this] { option_.form().click(option_); });
             refresh();

@@ -423,4 +423,24 @@ TEST_F(PhoneticsReviewTest, LabelsMeetTheirBoxesAndHeadingsStandOverTheirPicture
     }
 }
 
+// A learner on a picture box presses Enter for Next: the next row has no
+// such form, so the box hides and the focus moves on to the next control.
+TEST_F(PhoneticsReviewTest, FocusOnAPictureThatHidesMovesOn)
+{
+    open([](frm_PHQUIZ& review) {
+        for (int i = 0; i < 7; ++i)
+            Click(review.cmd_BACK);
+        ASSERT_EQ(g_ChrIndex, 27);
+        Click(review.pic_LOWER);
+        ASSERT_EQ(review.focused(), &review.pic_LOWER);
+        Press(review, tk::kKeyReturn);
+        EXPECT_EQ(g_ChrIndex, 28);
+        EXPECT_FALSE(review.pic_LOWER.visible());
+        EXPECT_EQ(review.focused(), &review.txt_VALUE);
+        Press(review, tk::kKeyReturn);
+        EXPECT_EQ(g_ChrIndex, 29);
+        Click(review.cmd_QUIT);
+    });
+}
+
 } // namespace

@@ -119,28 +119,26 @@ void CommandButton::applyDesign(const ControlRow& row)
     cancel_ = row.props.Cancel;
 }
 
-void CommandButton::setDefault(bool isDefault)
+void CommandButton::setRole(bool CommandButton::*role, bool on)
 {
-    if (isDefault)
+    if (on)
         for (Control* c : form().controls())
-            if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this && other->default_) {
-                other->default_ = false;
+            if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this && other->*role) {
+                other->*role = false;
                 other->changed();
             }
-    default_ = isDefault;
+    this->*role = on;
     changed();
+}
+
+void CommandButton::setDefault(bool isDefault)
+{
+    setRole(&CommandButton::default_, isDefault);
 }
 
 void CommandButton::setCancel(bool isCancel)
 {
-    if (isCancel)
-        for (Control* c : form().controls())
-            if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this && other->cancel_) {
-                other->cancel_ = false;
-                other->changed();
-            }
-    cancel_ = isCancel;
-    changed();
+    setRole(&CommandButton::cancel_, isCancel);
 }
 
 void TextBox::applyDesign(const ControlRow& row)

@@ -11,6 +11,7 @@ std::int16_t g_PossibleScore = 0;
 std::int16_t g_Attempt = 0;
 std::int16_t g_CardIndex = 0;
 bool g_EnglishAnswered = false;
+std::int16_t g_ChrIndex = 0;
 
 LetterTableType LetterTable;
 std::array<std::string, 32> MannerNames;
@@ -30,6 +31,7 @@ void ResetModule()
     g_Attempt = 0;
     g_CardIndex = 0;
     g_EnglishAnswered = false;
+    g_ChrIndex = 0;
     LetterTable = {};
     MannerNames = {};
     PlacementNames = {};

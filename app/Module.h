@@ -31,6 +31,8 @@ extern PageResult g_Result;
 extern std::string g_UserName;
 extern std::string g_DataText;
 extern std::int16_t g_ParsePos;
+// The letter row the phonetics review shows, 0 to 33 once its window has loaded.
+extern std::int16_t g_ChrIndex;
 
 // The letter cards' Order choice, as the card unloaded last left it:
 // -1 Random, 0 Sequential. It lasts for the whole run.

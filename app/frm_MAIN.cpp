@@ -7,6 +7,7 @@
 #include "drills/AlphabetQuiz.h"
 #include "drills/AlphabetReview.h"
 #include "drills/frm_SCORE_VIEW.h"
+#include "drills/frm_PHQUIZ.h"
 #include "toolkit/Desktop.h"
 
 using namespace tk;
@@ -58,6 +59,7 @@ frm_MAIN::frm_MAIN() : Form(kWindow)
     mnu_FILE_EXIT.Click = [this] { mnu_FILE_EXIT_Click(); };
     mnu_LESSONS_ALPHABET_REVIEW.Click = [this] { mnu_LESSONS_ALPHABET_REVIEW_Click(); };
     mnu_LESSONS_ALPHABET_QUIZ.Click = [this] { mnu_LESSONS_ALPHABET_QUIZ_Click(); };
+    mnu_LESSON_PHONETICS_REVIEW.Click = [this] { mnu_LESSON_PHONETICS_REVIEW_Click(); };
     mnu_HELP_ABOUT.Click = [this] { mnu_HELP_ABOUT_Click(); };
     mnu_SCORES_ALPHA.Click = [this] { mnu_SCORES_ALPHA_Click(); };
 }
@@ -98,6 +100,13 @@ void frm_MAIN::mnu_LESSONS_ALPHABET_REVIEW_Click()
 void frm_MAIN::mnu_LESSONS_ALPHABET_QUIZ_Click()
 {
     RunAlphabetQuiz();
+}
+
+// The review is self-contained: nothing is read when it closes.
+void frm_MAIN::mnu_LESSON_PHONETICS_REVIEW_Click()
+{
+    frm_PHQUIZ review;
+    ShowModal(review);
 }
 
 void frm_MAIN::mnu_HELP_ABOUT_Click()

@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         {"mnu_LESSONS_ALPHABET_QUIZ", "&Quiz", "mnu_LESSON_ALPHABET", Runs},
         {"mnu_LESSON_PHONETICS", "&Phonetics", "mnu_LESSON", Opens},
         {"mnu_LESSON_CHART", "&Lesson", "mnu_LESSON_PHONETICS", None},
-        {"mnu_LESSON_PHONETICS_REVIEW", "&Review", "mnu_LESSON_PHONETICS", None},
+        {"mnu_LESSON_PHONETICS_REVIEW", "&Review", "mnu_LESSON_PHONETICS", Runs},
         {"mnu_PRINT", "&Print", "", Opens},
         {"mnu_PRINT_ALL", "&Writing Worksheet", "mnu_PRINT", None},
         {"mnu_SCORES", "&Scores", "", Opens},

@@ -32,6 +32,7 @@ int toPixels(int twips)
 QFont toQFont(const Font& font)
 {
     static constexpr double kStandardSize = 8.25;
+    static constexpr int kSansStretch = 90; // percent
     const bool fixed = font.name == "Courier" || font.name == "Courier New";
     QFont qfont;
     qfont.setFamilies(fixed ? QStringList{"Liberation Mono", "DejaVu Sans Mono", "monospace"}
@@ -41,6 +42,11 @@ QFont toQFont(const Font& font)
     const double points = font.size > 0 ? font.size : kStandardSize;
     qfont.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     qfont.setBold(font.bold);
+    // MS Sans Serif, in which the layouts were measured, sets text narrower
+    // than these faces at the same height: narrowed to match, a text keeps
+    // within the width its layout gives it.
+    if (!fixed)
+        qfont.setStretch(kSansStretch);
     return qfont;
 }
 

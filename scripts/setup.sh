@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, where they are missing.
+# Installs the Debian packages that the build, the tests and the program read
+# from the system, where they are missing, and generates the locale the tests
+# run under. Extra package names may be given as arguments. Quiet unless it
+# has something to do; apt's own messages are shown only when it fails.
 set -euo pipefail
 
 packages=(
+    # the build; Qt's print support library comes with qt6-base-dev
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
+    libpng-dev # the picture generator writes its PNGs with libpng
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core fonts-liberation
+    # Qt's platform plugins: offscreen for the tests and the picture
+    # generator, xcb for the program on X11, wayland for a Wayland session
+    qt6-qpa-plugins qt6-wayland
+    # DejaVu Serif, Serif Bold and Sans Mono (core) and Serif Italic (extra)
+    # letter the pictures; Liberation Sans and Mono are the windows' faces
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+    locales
+    # printing tests start their own CUPS scheduler and ippeveprinter and
+    # read the printed pages back with poppler's tools
+    cups cups-client cups-ipp-utils cups-filters poppler-utils
     "$@"
 )
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -18,8 +35,27 @@ for package in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+    echo "setup: installing ${missing[*]}"
+    # Only what is named, without recommended extras (such as the avahi and
+    # colord services cups recommends), so that every machine gets the same.
+    log="$(mktemp)"
+    trap 'rm -f "$log"' EXIT
+    if ! { "${sudo[@]}" apt-get update -qq &&
+           "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+               apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        grep -v -E '^(Selecting previously unselected|Preparing to unpack|Unpacking|Setting up|Processing triggers|\(Reading database)' \
+            "$log" >&2 || true
+        echo "setup: apt-get failed" >&2
+        exit 1
+    fi
+fi
+
+# Tests of locale independence run under de_DE.UTF-8. It is generated
+# system-wide, as a desktop has its locales, so that every process a test
+# starts finds it with no extra environment.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "setup: generating the locale de_DE.UTF-8"
+    "${sudo[@]}" sh -c 'grep -qx "de_DE.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null ||
+                        echo "de_DE.UTF-8 UTF-8" >>/etc/locale.gen'
+    "${sudo[@]}" locale-gen >/dev/null
 fi

@@ -3,7 +3,6 @@
 #include "toolkit/Error.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -18,6 +17,9 @@ constexpr std::int64_t kExponentCap = 1'000'000;
 
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+// The capital of an ASCII letter; no locale decides what a letter is.
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // Reads a text the way the number rule does: blanks, tabs and line feeds
 // anywhere are passed over as if they were not there.
 class NumberScanner {
@@ -31,7 +33,7 @@ public:
     // small form.
     bool take(char letter)
     {
-        if (std::toupper(static_cast<unsigned char>(peek())) != letter)
+        if (AsciiUpper(peek()) != letter)
             return false;
         advance();
         return true;
@@ -173,10 +175,11 @@ std::int16_t RoundToInt16(double value)
     return static_cast<std::int16_t>(whole);
 }
 
-std::string NumberText(double value)
+std::string NumberText(float value)
 {
-    // Seven significant digits, as a single-precision number prints; to_chars
-    // never follows the locale.
+    // Seven significant digits, as a single-precision number prints, so that
+    // 0.1f is " .1" and not the digits of its binary value; to_chars never
+    // follows the locale.
     char digits[32];
     const auto end = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
                                    std::chars_format::general, 7).ptr;

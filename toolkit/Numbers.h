@@ -17,10 +17,11 @@ std::int16_t NumberRule(std::string_view text);
 // 16-bit number; Overflow outside -32,768 to 32,767.
 std::int16_t RoundToInt16(double value);
 
-// The text of a number: a blank in front when it is not negative (else a
-// minus), then its shortest form up to seven significant digits, with a
-// point as the separator, no trailing zeros and no 0 before the point:
-// " 2", " 7.5", " .5", "-.5".
-std::string NumberText(double value);
+// The text of a number as a single-precision number prints: a blank in front
+// when it is not negative (else a minus), then its shortest form up to seven
+// significant digits, with a point as the separator, no trailing zeros and no
+// 0 before the point: " 2", " 7.5", " .5", "-.5", " .1" for 0.1f. Every
+// 16-bit whole number is exact in single precision.
+std::string NumberText(float value);
 
 } // namespace tk

@@ -7,42 +7,44 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-struct FaceFile {
+struct FaceStyle {
     Face face;
-    const char* path;
+    const char* name; // on the command line
     bool italic;
     bool bold;
 };
 
-constexpr std::array<FaceFile, 4> kFaceFiles{{
-    {Face::Serif, "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", false, false},
-    {Face::SerifItalic, "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Italic.ttf", true, false},
-    {Face::SerifBold, "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf", false, true},
-    {Face::Mono, "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", false, false},
+constexpr std::array<FaceStyle, 4> kFaces{{
+    {Face::Serif, "serif", false, false},
+    {Face::SerifItalic, "serif-italic", true, false},
+    {Face::SerifBold, "serif-bold", false, true},
+    {Face::Mono, "mono", false, false},
 }};
 
-std::array<QString, kFaceFiles.size()> g_families;
+std::array<QString, kFaces.size()> g_files;
+std::array<QString, kFaces.size()> g_families;
 
 std::size_t indexOf(Face face)
 {
-    for (std::size_t i = 0; i < kFaceFiles.size(); ++i) {
-        if (kFaceFiles[i].face == face)
+    for (std::size_t i = 0; i < kFaces.size(); ++i) {
+        if (kFaces[i].face == face)
             return i;
     }
-    throw tk::Error(tk::ErrorCode::Internal, "face without a font file");
+    throw tk::Error(tk::ErrorCode::Internal, "a face missing from the font table");
 }
 
 QFont fontOf(std::size_t index, int pixelSize)
 {
-    const FaceFile& file = kFaceFiles[index];
+    const FaceStyle& style = kFaces[index];
     QFont font(g_families[index]);
     font.setPixelSize(pixelSize);
-    font.setItalic(file.italic);
-    font.setBold(file.bold);
+    font.setItalic(style.italic);
+    font.setBold(style.bold);
     // DejaVu's condensed faces share the family name.
     font.setStretch(QFont::Unstretched);
     font.setKerning(true);
@@ -53,7 +55,7 @@ QFont fontOf(std::size_t index, int pixelSize)
 // file: its advances must be the file's own.
 void requireSameAsFile(std::size_t index)
 {
-    const QString path = QString::fromLatin1(kFaceFiles[index].path);
+    const QString& path = g_files[index];
     const QString sample = QStringLiteral("Mg");
     const QRawFont raw(path, 100);
     qreal fileAdvance = 0;
@@ -64,16 +66,38 @@ void requireSameAsFile(std::size_t index)
         throw tk::Error(tk::ErrorCode::Internal, "the font matched for " + path.toStdString() + " is another file");
 }
 
+// Takes the file of each face from its "FACE=FILE" argument.
+void assignFiles(std::span<const std::string> faceFiles)
+{
+    g_files = {};
+    for (const std::string& argument : faceFiles) {
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const auto style = std::find_if(kFaces.begin(), kFaces.end(),
+                                        [&](const FaceStyle& s) { return name == s.name; });
+        if (equals == std::string::npos || style == kFaces.end())
+            throw tk::Error(tk::ErrorCode::InvalidArgument, "not a FACE=FILE of a known face: " + argument);
+        QString& file = g_files[static_cast<std::size_t>(style - kFaces.begin())];
+        if (!file.isEmpty())
+            throw tk::Error(tk::ErrorCode::InvalidArgument, "the face " + name + " is given twice");
+        file = QString::fromLocal8Bit(argument.substr(equals + 1));
+    }
+    for (std::size_t i = 0; i < kFaces.size(); ++i) {
+        if (g_files[i].isEmpty())
+            throw tk::Error(tk::ErrorCode::InvalidArgument, std::string("no font file for the face ") + kFaces[i].name);
+    }
+}
+
 } // namespace
 
-void LoadFonts()
+void LoadFonts(std::span<const std::string> faceFiles)
 {
-    for (std::size_t i = 0; i < kFaceFiles.size(); ++i) {
-        const FaceFile& file = kFaceFiles[i];
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file.path));
+    assignFiles(faceFiles);
+    for (std::size_t i = 0; i < kFaces.size(); ++i) {
+        const int id = QFontDatabase::addApplicationFont(g_files[i]);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty())
-            throw tk::Error(tk::ErrorCode::FileNotFound, file.path);
+            throw tk::Error(tk::ErrorCode::FileNotFound, g_files[i].toStdString());
         g_families[i] = families.first();
         requireSameAsFile(i);
     }

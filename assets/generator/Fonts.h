@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QString>
 
+#include <span>
+#include <string>
+
 class QPainter;
 
 enum class Face {
@@ -15,8 +18,10 @@ enum class Face {
     Mono,        // the charts in plain fixed-width lettering
 };
 
-// Registers the font files; throws when one is missing or unreadable.
-void LoadFonts();
+// Registers the font files, one "FACE=FILE" for each face (serif,
+// serif-italic, serif-bold, mono), as the build found them; throws when a face
+// is missing or named twice, or its file is unreadable.
+void LoadFonts(std::span<const std::string> faceFiles);
 
 // A face at a size in pixels, rendered the way the painter draws: smooth
 // (grey edges) or, when the painter draws without anti-aliasing, hinted to

@@ -2,46 +2,29 @@
 
 #include "toolkit/Error.h"
 
-#include <array>
-#include <cstdint>
+#include <png.h>
+
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr std::array<std::uint32_t, 256> makeCrcTable()
+struct Layout {
+    int bitDepth;
+    int colourType;
+    int samplesPerPixel;
+};
+
+Layout layoutFor(int bitsPerPixel)
 {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
+    switch (bitsPerPixel) {
+    case 1: return {1, PNG_COLOR_TYPE_GRAY, 1};
+    case 4: return {4, PNG_COLOR_TYPE_PALETTE, 1};
+    case 8: return {8, PNG_COLOR_TYPE_GRAY, 1};
+    case 24: return {8, PNG_COLOR_TYPE_RGB, 3};
     }
-    return table;
-}
-
-constexpr auto kCrcTable = makeCrcTable();
-
-std::uint32_t crc32(const QByteArray& bytes)
-{
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        c = kCrcTable[(c ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
-void appendBigEndian(QByteArray& out, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.append(static_cast<char>((value >> shift) & 0xFF));
-}
-
-void appendChunk(QByteArray& out, const char* type, const QByteArray& data)
-{
-    appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
-    const QByteArray typed = QByteArray(type) + data;
-    out.append(typed);
-    appendBigEndian(out, crc32(typed));
+    throw tk::Error(tk::ErrorCode::Internal, "no PNG layout for " + std::to_string(bitsPerPixel) + " bits a pixel");
 }
 
 int nearestPaletteIndex(QRgb colour, std::span<const QRgb> palette)
@@ -61,70 +44,68 @@ int nearestPaletteIndex(QRgb colour, std::span<const QRgb> palette)
     return best;
 }
 
-// Packs samples of `bits` bits into a row, first sample in the high bits.
-class RowPacker {
-public:
-    RowPacker(QByteArray& out, int bits) : out_(out), bits_(bits) {}
-    void add(int sample)
-    {
-        if (bits_ == 8) {
-            out_.append(static_cast<char>(sample));
-            return;
-        }
-        pending_ = (pending_ << bits_) | sample;
-        filled_ += bits_;
-        if (filled_ == 8)
-            flush();
-    }
-    void finish()
-    {
-        if (filled_ > 0) {
-            pending_ <<= 8 - filled_;
-            flush();
-        }
-    }
-
-private:
-    void flush()
-    {
-        out_.append(static_cast<char>(pending_));
-        pending_ = 0;
-        filled_ = 0;
-    }
-    QByteArray& out_;
-    int bits_;
-    int pending_ = 0;
-    int filled_ = 0;
-};
-
-struct Layout {
-    int bitDepth;
-    int colourType; // 0 grey, 2 RGB, 3 palette
-};
-
-Layout layoutFor(int bitsPerPixel)
+// The picture's samples, one byte each, row after row; libpng packs the
+// 1- and 4-bit ones.
+std::vector<png_byte> samplesOf(const QImage& rgb, int bitsPerPixel, std::span<const QRgb> palette)
 {
-    switch (bitsPerPixel) {
-    case 1: return {1, 0};
-    case 4: return {4, 3};
-    case 8: return {8, 0};
-    case 24: return {8, 2};
+    std::vector<png_byte> samples;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb colour = line[x];
+            switch (bitsPerPixel) {
+            case 1: samples.push_back(qGray(colour) >= 128 ? 1 : 0); break;
+            case 4: samples.push_back(static_cast<png_byte>(nearestPaletteIndex(colour, palette))); break;
+            case 8: samples.push_back(static_cast<png_byte>(qGray(colour))); break;
+            case 24: samples.insert(samples.end(), {static_cast<png_byte>(qRed(colour)),
+                                                    static_cast<png_byte>(qGreen(colour)),
+                                                    static_cast<png_byte>(qBlue(colour))}); break;
+            }
+        }
     }
-    throw tk::Error(tk::ErrorCode::Internal, "no PNG layout for " + std::to_string(bitsPerPixel) + " bits a pixel");
+    return samples;
 }
 
-void appendPixel(RowPacker& row, QRgb colour, int bitsPerPixel, std::span<const QRgb> palette)
+struct Output {
+    QByteArray bytes;
+    std::string error;
+};
+
+void onWrite(png_structp png, png_bytep data, png_size_t length)
 {
-    switch (bitsPerPixel) {
-    case 1: row.add(qGray(colour) >= 128 ? 1 : 0); break;
-    case 4: row.add(nearestPaletteIndex(colour, palette)); break;
-    case 8: row.add(qGray(colour)); break;
-    case 24:
-        row.add(qRed(colour));
-        row.add(qGreen(colour));
-        row.add(qBlue(colour));
-        break;
-    }
+    static_cast<Output*>(png_get_io_ptr(png))->bytes.append(reinterpret_cast<const char*>(data),
+                                                            static_cast<qsizetype>(length));
+}
+
+void onFlush(png_structp) {}
+
+void onError(png_structp png, png_const_charp message)
+{
+    static_cast<Output*>(png_get_error_ptr(png))->error = message;
+    png_longjmp(png, 1);
+}
+
+// libpng leaves on an error by longjmp back into this frame, which holds no
+// object with a destructor to skip.
+bool writeImage(png_structp png, png_infop info, int width, int height, const Layout& layout,
+                const png_color* palette, int paletteSize, const png_byte* samples)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), layout.bitDepth,
+                 layout.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (paletteSize > 0)
+        png_set_PLTE(png, info, palette, paletteSize);
+    png_set_compression_level(png, 9);
+    // Flat drawings compress smaller unfiltered than with adaptive filters.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    png_set_packing(png);
+    const std::size_t rowLength = static_cast<std::size_t>(width) * static_cast<std::size_t>(layout.samplesPerPixel);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, samples + static_cast<std::size_t>(y) * rowLength);
+    png_write_end(png, info);
+    return true;
 }
 
 } // namespace
@@ -132,40 +113,28 @@ void appendPixel(RowPacker& row, QRgb colour, int bitsPerPixel, std::span<const 
 QByteArray EncodePng(const QImage& image, int bitsPerPixel, std::span<const QRgb> palette)
 {
     const Layout layout = layoutFor(bitsPerPixel);
-    if (layout.colourType == 3 && palette.size() != 16)
+    if (layout.colourType == PNG_COLOR_TYPE_PALETTE && palette.size() != 16)
         throw tk::Error(tk::ErrorCode::Internal, "a 4-bit picture needs a palette of 16 colours");
 
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    QByteArray raw;
-    for (int y = 0; y < rgb.height(); ++y) {
-        raw.append('\0'); // filter: none
-        RowPacker row(raw, layout.bitDepth);
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            appendPixel(row, line[x], bitsPerPixel, palette);
-        row.finish();
-    }
+    const std::vector<png_byte> samples = samplesOf(rgb, bitsPerPixel, palette);
+    std::vector<png_color> entries;
+    for (const QRgb colour : layout.colourType == PNG_COLOR_TYPE_PALETTE ? palette : std::span<const QRgb>())
+        entries.push_back({static_cast<png_byte>(qRed(colour)), static_cast<png_byte>(qGreen(colour)),
+                           static_cast<png_byte>(qBlue(colour))});
 
-    QByteArray header;
-    appendBigEndian(header, static_cast<std::uint32_t>(rgb.width()));
-    appendBigEndian(header, static_cast<std::uint32_t>(rgb.height()));
-    header.append(static_cast<char>(layout.bitDepth));
-    header.append(static_cast<char>(layout.colourType));
-    header.append(3, '\0'); // deflate, adaptive filtering, no interlace
-
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(png, "IHDR", header);
-    if (layout.colourType == 3) {
-        QByteArray entries;
-        for (const QRgb colour : palette) {
-            entries.append(static_cast<char>(qRed(colour)));
-            entries.append(static_cast<char>(qGreen(colour)));
-            entries.append(static_cast<char>(qBlue(colour)));
-        }
-        appendChunk(png, "PLTE", entries);
+    Output out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &out, onError, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        throw tk::Error(tk::ErrorCode::Internal, "libpng cannot start a PNG file");
     }
-    // qCompress puts the length in front of a plain zlib stream.
-    appendChunk(png, "IDAT", qCompress(raw, 9).mid(4));
-    appendChunk(png, "IEND", {});
-    return png;
+    png_set_write_fn(png, &out, onWrite, onFlush);
+    const bool written = writeImage(png, info, rgb.width(), rgb.height(), layout, entries.data(),
+                                    static_cast<int>(entries.size()), samples.data());
+    png_destroy_write_struct(&png, &info);
+    if (!written)
+        throw tk::Error(tk::ErrorCode::Internal, "libpng: " + out.error);
+    return out.bytes;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-// PNG files at the colour depth a picture is catalogued with. Qt's own
-// writer stores every palette picture at 8 bits a pixel, so the pictures are
-// encoded here, and byte for byte the same on every run.
+// PNG files at the colour depth a picture is catalogued with, written by
+// libpng: Qt's own writer stores every palette picture at 8 bits a pixel.
 
 #include <QByteArray>
 #include <QImage>

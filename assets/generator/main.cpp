@@ -2,6 +2,7 @@
 // into the output folder: <key>.png at its own size and <key>@2x.png, the
 // same drawing at twice the resolution for high-DPI screens. A picture the
 // program prints comes a third time, as <key>@print.png at print resolution.
+// The build finds the font files and names them on the command line.
 
 #include "Drawing.h"
 #include "Fonts.h"
@@ -19,7 +20,10 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -74,9 +78,9 @@ void writePicture(const QDir& folder, const tk::PictureEntry& entry, const Paint
         throw tk::Error(tk::ErrorCode::PathNotFound, file.fileName().toStdString());
 }
 
-void generate(const QString& outputFolder)
+void generate(const QString& outputFolder, std::span<const std::string> faceFiles)
 {
-    LoadFonts();
+    LoadFonts(faceFiles);
     std::map<std::string, Painting> paintings = allPaintings();
     const QDir folder(outputFolder);
     if (!folder.mkpath("."))
@@ -105,12 +109,12 @@ int main(int argc, char** argv)
     // Drawing into images needs no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER FACE=FONT-FILE...\n", argv[0]);
         return 2;
     }
     try {
-        generate(QString::fromLocal8Bit(argv[1]));
+        generate(QString::fromLocal8Bit(argv[1]), std::vector<std::string>(argv + 2, argv + argc));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

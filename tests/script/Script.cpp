@@ -2,6 +2,7 @@
 
 #include "app/Module.h"
 #include "app/PictureTable.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Random.h"
 
 #include <cxxabi.h>
@@ -11,6 +12,7 @@ Script::Script()
 {
     ResetModule();
     tk::ResetRnd();
+    tk::FixClock(std::nullopt);
     RegisterPictures();
     tk::desktop().reset();
     tk::desktop().setAppTitle("Morvallo");
@@ -21,6 +23,7 @@ Script::~Script()
 {
     tk::desktop().install(nullptr);
     tk::desktop().reset();
+    tk::FixClock(std::nullopt);
 }
 
 std::string Script::demangle(const char* name)

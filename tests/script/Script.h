@@ -82,12 +82,12 @@ public:
 private:
     struct Step {
         enum Kind { Window, Main, Message, Input } kind;
-        std::string form;
+        std::string form = {};
         bool (*matches)(const tk::Form&) = nullptr;
-        std::function<void(tk::Form&)> act;
+        std::function<void(tk::Form&)> act = {};
         std::int16_t answer = tk::kMsgOk;
-        std::string text;
-        std::function<void()> look;
+        std::string text = {};
+        std::function<void()> look = {};
     };
 
     template <class F>

@@ -14,8 +14,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tk::qt {
 
@@ -29,6 +32,7 @@ int toPixels(int twips)
 QFont toQFont(const Font& font)
 {
     static constexpr double kStandardSize = 8.25;
+    static constexpr int kSansStretch = 90; // percent
     const bool fixed = font.name == "Courier" || font.name == "Courier New";
     QFont qfont;
     qfont.setFamilies(fixed ? QStringList{"Liberation Mono", "DejaVu Sans Mono", "monospace"}
@@ -38,6 +42,11 @@ QFont toQFont(const Font& font)
     const double points = font.size > 0 ? font.size : kStandardSize;
     qfont.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     qfont.setBold(font.bold);
+    // MS Sans Serif, in which the layouts were measured, sets text narrower
+    // than these faces at the same height: narrowed to match, a text keeps
+    // within the width its layout gives it.
+    if (!fixed)
+        qfont.setStretch(kSansStretch);
     return qfont;
 }
 
@@ -69,9 +78,9 @@ public:
         : ControlAdaptor(button, new QPushButton(parent)), button_(button)
     {
         auto* widget = static_cast<QPushButton*>(this->widget());
-        // Enter and the access keys go through the model's key rules.
+        // Enter and the access keys go through the model's key rules; the
+        // default role only shows.
         widget->setAutoDefault(false);
-        widget->setDefault(false);
         QObject::connect(widget, &QPushButton::clicked, [&button] {
             QtBackend::user([&button] { button.form().click(button); });
         });
@@ -83,25 +92,18 @@ private:
         auto* widget = static_cast<QPushButton*>(this->widget());
         widget->setText(qt::toQt(button_.caption()));
         widget->setShortcut({});
+        widget->setDefault(button_.isDefault());
     }
     CommandButton& button_;
 };
 
-// Line ends are CR LF in the program's texts and LF in Qt's.
-QString toDisplay(const std::string& text)
-{
-    return qt::toQt(text).replace("\r\n", "\n");
-}
-
-std::string fromDisplay(const QString& text)
-{
-    return fromQt(QString(text).replace("\n", "\r\n"));
-}
-
-// A single-line text box.
+// A single-line box shows no line breaks: it holds the model's characters
+// as they are, and the whole text, however long.
 struct LineEditor {
     using Widget = QLineEdit;
     static QString text(const QLineEdit* widget) { return widget->text(); }
+    static QString toDisplay(const std::string& text) { return qt::toQt(text); }
+    static std::string fromDisplay(const QString& text) { return fromQt(text); }
     static void setText(QLineEdit* widget, const QString& text) { widget->setText(text); }
     static void insert(QLineEdit* widget, QChar key) { widget->insert(key); }
     template <class F>
@@ -111,7 +113,13 @@ struct LineEditor {
     }
     static void configure(QLineEdit* widget, const TextBox& box)
     {
-        widget->setMaxLength(box.maxLength() > 0 ? box.maxLength() : 32767);
+        // The limit is for typing: a longer text the program sets is kept
+        // whole. Setting the limit again would drop the selection.
+        constexpr int kLargest = std::numeric_limits<int>::max();
+        const int length = static_cast<int>(std::min<std::size_t>(box.text().size(), kLargest));
+        const int limit = std::max(box.maxLength() > 0 ? box.maxLength() : kLargest, length);
+        if (widget->maxLength() != limit)
+            widget->setMaxLength(limit);
         widget->setAlignment(toQt(box.alignment()) | Qt::AlignVCenter);
     }
 };
@@ -119,7 +127,30 @@ struct LineEditor {
 // A multi-line text box.
 struct PlainTextEditor {
     using Widget = QPlainTextEdit;
-    static QString text(const QPlainTextEdit* widget) { return widget->toPlainText(); }
+    // The raw text: toPlainText() would turn no-break spaces into blanks.
+    static QString text(const QPlainTextEdit* widget)
+    {
+        QString text = widget->document()->toRawText();
+        for (QChar& c : text)
+            if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+                c = u'\n';
+        return text;
+    }
+    // Line ends are CR LF in the program's texts and a break in Qt's. The
+    // score log's CR CR LF shows as one break, a lone CR or LF as one of its
+    // own, so the text here is exactly what the widget gives back.
+    static QString toDisplay(const std::string& text)
+    {
+        QString shown = qt::toQt(text);
+        shown.replace(QLatin1String("\r\r\n"), QLatin1String("\n"));
+        shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        shown.replace(u'\r', u'\n');
+        return shown;
+    }
+    static std::string fromDisplay(const QString& text)
+    {
+        return fromQt(QString(text).replace(u'\n', QLatin1String("\r\n")));
+    }
     static void setText(QPlainTextEdit* widget, const QString& text) { widget->setPlainText(text); }
     static void insert(QPlainTextEdit* widget, QChar key) { widget->insertPlainText(key); }
     template <class F>
@@ -162,16 +193,19 @@ private:
             const QSignalBlocker blocker(editor());
             Editor::setText(editor(), kept);
         }
-        box_.setTextFromView(fromDisplay(kept));
+        box_.setTextFromView(Editor::fromDisplay(kept));
     }
 
+    // A text the box already shows, line ends as shown included, is not set
+    // again, so the user keeps the scroll position and the selection. The
+    // limit comes first: it must not cut the text that follows.
     void apply() override
     {
-        const QString text = toDisplay(box_.text());
-        if (Editor::text(editor()) != text)
-            Editor::setText(editor(), text);
         editor()->setReadOnly(box_.locked());
         Editor::configure(editor(), box_);
+        const QString text = Editor::toDisplay(box_.text());
+        if (Editor::text(editor()) != text)
+            Editor::setText(editor(), text);
         setBackground(editor(), QPalette::Base, box_.backColor());
     }
 
@@ -214,8 +248,11 @@ public:
         : ControlAdaptor(option, new QRadioButton(parent)), option_(option)
     {
         auto* widget = static_cast<QRadioButton*>(this->widget());
-        // The model keeps each group's choice.
+        // The model keeps each group's choice, and gives the focus on a
+        // click once the button is selected: pressing the mouse must not
+        // put it on a button the model's rule keeps it from.
         widget->setAutoExclusive(false);
+        widget->setFocusPolicy(Qt::TabFocus);
         QObject::connect(widget, &QRadioButton::clicked, [this] {
             QtBackend::user([this] { option_.form().click(option_); });
             refresh();

@@ -1,0 +1,171 @@
+#include "toolkit/Desktop.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/QtBackend.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+using namespace tk;
+using tk::qt::FormWindow;
+using tk::qt::QtBackend;
+
+namespace {
+
+// A short multi-line box that must scroll, as the score viewer's, and two
+// single-line boxes, one without a limit and one with.
+class frm_BOXES : public Form {
+public:
+    frm_BOXES() : Form(kWindow) { applyLayout(kLayout); }
+    TextBox txt_LOG{*this, "txt_LOG"};
+    TextBox txt_LINE{*this, "txt_LINE"};
+    TextBox txt_NAME{*this, "txt_NAME"};
+
+private:
+    static constexpr FormSpec kWindow = {.name = "frm_BOXES", .caption = "Boxes", .width = 6000, .height = 3000};
+    static constexpr ControlRow kLayout[] = {
+        {ControlKind::TextBox, "txt_LOG", "", 60, 60, 5000, 900, 0,
+         {.MultiLine = true, .Scroll = ScrollBars::Vertical, .Locked = true}},
+        {ControlKind::TextBox, "txt_LINE", "", 60, 1200, 5000, 285, 1},
+        {ControlKind::TextBox, "txt_NAME", "", 60, 1800, 5000, 285, 2, {.MaxLength = 5}},
+    };
+};
+
+// Records ended as the score log ends them, a no-break space in each.
+std::string Log(const char* lineEnd)
+{
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += "Name: Ada\xA0" + std::to_string(i) + lineEnd;
+    return text;
+}
+
+class TextBoxQtTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        desktop().reset();
+        QtBackend::user([this] {
+            form.emplace();
+            Show(*form);
+        });
+        window = backend.window(*form);
+        ASSERT_NE(window, nullptr);
+        settle();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        desktop().reset();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    void setText(TextBox& box, const std::string& text)
+    {
+        QtBackend::user([&] { box.setText(text); });
+        settle();
+    }
+
+    template <class W>
+    W* widget(const Control& control) const
+    {
+        return static_cast<W*>(window->widgetOf(control));
+    }
+
+    QtBackend backend;
+    std::optional<frm_BOXES> form;
+    FormWindow* window = nullptr;
+};
+
+// Where the user is in a multi-line box: the first line shown and the
+// selection.
+struct Place {
+    int scroll, anchor, position;
+    bool operator==(const Place&) const = default;
+};
+
+void PrintTo(const Place& place, std::ostream* out)
+{
+    *out << "{scroll " << place.scroll << ", selection " << place.anchor << " to " << place.position << '}';
+}
+
+Place PlaceIn(const QPlainTextEdit* box)
+{
+    return {box->verticalScrollBar()->value(), box->textCursor().anchor(), box->textCursor().position()};
+}
+
+TEST_F(TextBoxQtTest, MultiLineBoxKeepsThePlaceWhenTheTextShownStaysTheSame)
+{
+    auto* box = widget<QPlainTextEdit>(form->txt_LOG);
+    setText(form->txt_LOG, Log("\r\r\n"));
+    EXPECT_EQ(form->txt_LOG.text(), Log("\r\r\n")) << "the program's own setting came back as an edit";
+
+    QTextCursor selection = box->textCursor();
+    selection.setPosition(500);
+    selection.setPosition(520, QTextCursor::KeepAnchor);
+    box->setTextCursor(selection);
+    box->verticalScrollBar()->setValue(40);
+    settle();
+    const Place place = PlaceIn(box);
+    ASSERT_EQ(place, (Place{40, 500, 520}));
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the same text", Log("\r\r\n")},
+        {"other line ends, shown the same", Log("\r\n")},
+        {"lone line feeds, shown the same", Log("\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setText(form->txt_LOG, c.text);
+        EXPECT_EQ(PlaceIn(box), place);
+        EXPECT_EQ(form->txt_LOG.text(), c.text);
+    }
+
+    setText(form->txt_LOG, "No scores on record!\r\n");
+    EXPECT_EQ(box->toPlainText(), "No scores on record!\n");
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(TextBoxQtTest, SingleLineBoxHoldsTheWholeTextAndKeepsTheSelection)
+{
+    auto* line = widget<QLineEdit>(form->txt_LINE);
+    const std::string longText(40000, 'a');
+    setText(form->txt_LINE, longText);
+    EXPECT_EQ(line->text().size(), 40000);
+    EXPECT_EQ(form->txt_LINE.text(), longText);
+
+    line->setSelection(100, 20);
+    setText(form->txt_LINE, longText);
+    EXPECT_EQ(line->selectionStart(), 100);
+    EXPECT_EQ(line->selectedText().size(), 20);
+
+    // The limit holds for typing, not for a text the program sets.
+    auto* name = widget<QLineEdit>(form->txt_NAME);
+    QtBackend::user([this] { form->txt_NAME.setFocus(); });
+    QTest::keyClicks(name, "abcdefg");
+    EXPECT_EQ(form->txt_NAME.text(), "abcde");
+    setText(form->txt_NAME, "Alexandros");
+    EXPECT_EQ(name->text(), "Alexandros");
+    EXPECT_EQ(form->txt_NAME.text(), "Alexandros");
+}
+
+} // namespace

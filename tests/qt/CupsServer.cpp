@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <grp.h>
 #include <stdexcept>
 #include <string>
 #include <sys/prctl.h>
@@ -36,6 +37,15 @@ void writeFile(const QString& name, const QString& text)
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
         throw std::runtime_error("cannot write " + name.toStdString());
+}
+
+// The user's own group, as CUPS names administrators by group.
+QString systemGroup()
+{
+    const group* own = getgrgid(getgid());
+    if (!own)
+        throw std::runtime_error("the user's group has no name");
+    return QString::fromLocal8Bit(own->gr_name);
 }
 
 QString readFile(const QString& name)
@@ -106,6 +116,8 @@ void CupsServer::writeConfiguration() const
                                       "AccessLog " + d + "/log/access_log\n"
                                       "PageLog " + d + "/log/page_log\n"
                                       "Printcap \"\"\n"
+                                      // This user may set up queues.
+                                      "SystemGroup " + systemGroup() + "\n"
                                       // Queues may write their jobs to files.
                                       "FileDevice Yes\n");
     writeFile(d + "/cupsd.conf", "Listen " + d + "/cups.sock\n"

@@ -115,7 +115,7 @@ void CupsServer::writeConfiguration() const
                                       "ErrorLog " + d + "/log/error_log\n"
                                       "AccessLog " + d + "/log/access_log\n"
                                       "PageLog " + d + "/log/page_log\n"
-                                      "Printcap \"\"\n"
+                                      "Printcap " + d + "/state/printcap\n"
                                       // This user may set up queues.
                                       "SystemGroup " + systemGroup() + "\n"
                                       // Queues may write their jobs to files.

@@ -206,3 +206,10 @@ QStringList CupsServer::completedJobs() const
 {
     return run("lpstat", {"-W", "completed", "-o"}).split('\n', Qt::SkipEmptyParts);
 }
+
+// libcups keeps for good a few strings of each printer description it reads;
+// LeakSanitizer is told that they are not the program's leaks.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libcups.so\n";
+}

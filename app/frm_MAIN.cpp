@@ -4,6 +4,9 @@
 #include "app/StartUp.h"
 #include "app/frm_ABOUT.h"
 #include "app/frm_LOGON.h"
+#include "lessons/AlphabetChart.h"
+#include "lessons/Introduction.h"
+#include "lessons/PhoneticsLesson.h"
 #include "toolkit/Desktop.h"
 
 using namespace tk;
@@ -53,6 +56,9 @@ frm_MAIN::frm_MAIN() : Form(kWindow)
 {
     applyLayout(kLayout, kMenu);
     mnu_FILE_EXIT.Click = [this] { mnu_FILE_EXIT_Click(); };
+    mnu_LESSON_INTRO.Click = [this] { mnu_LESSON_INTRO_Click(); };
+    mnu_LESSONS_ALPHABET_CHART.Click = [this] { mnu_LESSONS_ALPHABET_CHART_Click(); };
+    mnu_LESSON_CHART.Click = [this] { mnu_LESSON_CHART_Click(); };
     mnu_HELP_ABOUT.Click = [this] { mnu_HELP_ABOUT_Click(); };
 }
 
@@ -82,6 +88,21 @@ void frm_MAIN::Form_Resize()
 void frm_MAIN::mnu_FILE_EXIT_Click()
 {
     End();
+}
+
+void frm_MAIN::mnu_LESSON_INTRO_Click()
+{
+    RunIntroduction();
+}
+
+void frm_MAIN::mnu_LESSONS_ALPHABET_CHART_Click()
+{
+    ShowAlphabetChart();
+}
+
+void frm_MAIN::mnu_LESSON_CHART_Click()
+{
+    RunPhoneticsLesson();
 }
 
 void frm_MAIN::mnu_HELP_ABOUT_Click()

@@ -36,5 +36,8 @@ private:
     void Form_Activate() override;
     void Form_Resize() override;
     void mnu_FILE_EXIT_Click();
+    void mnu_LESSON_INTRO_Click();
+    void mnu_LESSONS_ALPHABET_CHART_Click();
+    void mnu_LESSON_CHART_Click();
     void mnu_HELP_ABOUT_Click();
 };

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
 {
-    enum Command { Opens, None, Ends, ShowsAbout };
+    enum Command { Opens, None, Ends, ShowsAbout, Runs };
     struct Item {
         std::string name, caption, parent;
         Command command;
@@ -47,13 +47,13 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         {"mnu_FILE", "&File", "", Opens},
         {"mnu_FILE_EXIT", "E&xit", "mnu_FILE", Ends},
         {"mnu_LESSON", "&Lesson", "", Opens},
-        {"mnu_LESSON_INTRO", "&Introduction", "mnu_LESSON", None},
+        {"mnu_LESSON_INTRO", "&Introduction", "mnu_LESSON", Runs},
         {"mnu_LESSON_ALPHABET", "&Alphabet", "mnu_LESSON", Opens},
-        {"mnu_LESSONS_ALPHABET_CHART", "&Chart", "mnu_LESSON_ALPHABET", None},
+        {"mnu_LESSONS_ALPHABET_CHART", "&Chart", "mnu_LESSON_ALPHABET", Runs},
         {"mnu_LESSONS_ALPHABET_REVIEW", "&Review", "mnu_LESSON_ALPHABET", None},
         {"mnu_LESSONS_ALPHABET_QUIZ", "&Quiz", "mnu_LESSON_ALPHABET", None},
         {"mnu_LESSON_PHONETICS", "&Phonetics", "mnu_LESSON", Opens},
-        {"mnu_LESSON_CHART", "&Lesson", "mnu_LESSON_PHONETICS", None},
+        {"mnu_LESSON_CHART", "&Lesson", "mnu_LESSON_PHONETICS", Runs},
         {"mnu_LESSON_PHONETICS_REVIEW", "&Review", "mnu_LESSON_PHONETICS", None},
         {"mnu_PRINT", "&Print", "", Opens},
         {"mnu_PRINT_ALL", "&Writing Worksheet", "mnu_PRINT", None},
@@ -68,8 +68,11 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         const Command command = !item.items().empty()              ? Opens
                                 : &item == &main.mnu_FILE_EXIT     ? Ends
                                 : &item == &main.mnu_HELP_ABOUT    ? ShowsAbout
-                                                                   : None;
-        EXPECT_EQ(static_cast<bool>(item.Click), command == Ends || command == ShowsAbout) << item.name();
+                                : &item == &main.mnu_LESSON_INTRO || &item == &main.mnu_LESSONS_ALPHABET_CHART ||
+                                          &item == &main.mnu_LESSON_CHART
+                                    ? Runs
+                                    : None;
+        EXPECT_EQ(static_cast<bool>(item.Click), command != Opens && command != None) << item.name();
         EXPECT_TRUE(item.visible() && item.enabled()) << item.name();
         actual.push_back({item.name(), item.caption(), item.parentMenu() ? item.parentMenu()->name() : "", command});
         for (const tk::MenuItem* child : item.items())

@@ -29,3 +29,11 @@ std::string Capitalize(std::string& text)
     text.front() = static_cast<char>(upper(static_cast<unsigned char>(text.front())));
     return text;
 }
+
+std::string UpperCase(std::string_view text)
+{
+    std::string upperText(text);
+    for (char& c : upperText)
+        c = static_cast<char>(upper(static_cast<unsigned char>(c)));
+    return upperText;
+}

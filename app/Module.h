@@ -31,6 +31,23 @@ extern PageResult g_Result;
 extern std::string g_UserName;
 extern std::string g_DataText;
 extern std::int16_t g_ParsePos;
+// The letter row the phonetics review shows, 0 to 33 once its window has loaded.
+extern std::int16_t g_ChrIndex;
+
+// The letter cards' Order choice, as the card unloaded last left it:
+// -1 Random, 0 Sequential. It lasts for the whole run.
+extern std::int16_t g_RandomOrder;
+
+// The alphabet quiz: the two scores of the card on screen, the possible score
+// so far, which wrong-try message comes next (1: the plain retry), the row
+// the answers are checked against, and whether this question's English name
+// has been answered right (it is not scored twice).
+extern float g_EnglishScore;
+extern float g_GuideScore;
+extern std::int16_t g_PossibleScore;
+extern std::int16_t g_Attempt;
+extern std::int16_t g_CardIndex;
+extern bool g_EnglishAnswered;
 
 extern LetterTableType LetterTable;
 extern std::array<std::string, 32> MannerNames;    // codes 0 to 31

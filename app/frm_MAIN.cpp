@@ -4,6 +4,10 @@
 #include "app/StartUp.h"
 #include "app/frm_ABOUT.h"
 #include "app/frm_LOGON.h"
+#include "drills/AlphabetQuiz.h"
+#include "drills/AlphabetReview.h"
+#include "drills/frm_SCORE_VIEW.h"
+#include "drills/frm_PHQUIZ.h"
 #include "lessons/AlphabetChart.h"
 #include "lessons/Introduction.h"
 #include "lessons/PhoneticsLesson.h"
@@ -56,10 +60,14 @@ frm_MAIN::frm_MAIN() : Form(kWindow)
 {
     applyLayout(kLayout, kMenu);
     mnu_FILE_EXIT.Click = [this] { mnu_FILE_EXIT_Click(); };
+    mnu_LESSONS_ALPHABET_REVIEW.Click = [this] { mnu_LESSONS_ALPHABET_REVIEW_Click(); };
+    mnu_LESSONS_ALPHABET_QUIZ.Click = [this] { mnu_LESSONS_ALPHABET_QUIZ_Click(); };
+    mnu_LESSON_PHONETICS_REVIEW.Click = [this] { mnu_LESSON_PHONETICS_REVIEW_Click(); };
     mnu_LESSON_INTRO.Click = [this] { mnu_LESSON_INTRO_Click(); };
     mnu_LESSONS_ALPHABET_CHART.Click = [this] { mnu_LESSONS_ALPHABET_CHART_Click(); };
     mnu_LESSON_CHART.Click = [this] { mnu_LESSON_CHART_Click(); };
     mnu_HELP_ABOUT.Click = [this] { mnu_HELP_ABOUT_Click(); };
+    mnu_SCORES_ALPHA.Click = [this] { mnu_SCORES_ALPHA_Click(); };
 }
 
 void frm_MAIN::Form_Initialize()
@@ -90,6 +98,23 @@ void frm_MAIN::mnu_FILE_EXIT_Click()
     End();
 }
 
+void frm_MAIN::mnu_LESSONS_ALPHABET_REVIEW_Click()
+{
+    RunAlphabetReview();
+}
+
+void frm_MAIN::mnu_LESSONS_ALPHABET_QUIZ_Click()
+{
+    RunAlphabetQuiz();
+}
+
+// The review is self-contained: nothing is read when it closes.
+void frm_MAIN::mnu_LESSON_PHONETICS_REVIEW_Click()
+{
+    frm_PHQUIZ review;
+    ShowModal(review);
+}
+
 void frm_MAIN::mnu_LESSON_INTRO_Click()
 {
     RunIntroduction();
@@ -109,4 +134,10 @@ void frm_MAIN::mnu_HELP_ABOUT_Click()
 {
     frm_ABOUT about;
     ShowModal(about);
+}
+
+void frm_MAIN::mnu_SCORES_ALPHA_Click()
+{
+    frm_SCORE_VIEW view;
+    ShowModal(view);
 }

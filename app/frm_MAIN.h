@@ -36,8 +36,12 @@ private:
     void Form_Activate() override;
     void Form_Resize() override;
     void mnu_FILE_EXIT_Click();
+    void mnu_LESSONS_ALPHABET_REVIEW_Click();
+    void mnu_LESSONS_ALPHABET_QUIZ_Click();
+    void mnu_LESSON_PHONETICS_REVIEW_Click();
     void mnu_LESSON_INTRO_Click();
     void mnu_LESSONS_ALPHABET_CHART_Click();
     void mnu_LESSON_CHART_Click();
     void mnu_HELP_ABOUT_Click();
+    void mnu_SCORES_ALPHA_Click();
 };

@@ -18,7 +18,8 @@ Control::Control(Form& form, std::string_view name, ControlKind kind)
 // form's window with it, while every control is still there to let go of.
 Control::~Control()
 {
-    desktop().release(form_);
+    if (form_.isShown())
+        desktop().release(form_);
 }
 
 void Control::applyDesign(const ControlRow& row)
@@ -57,15 +58,19 @@ void Control::setHeight(int twips)
     changed();
 }
 
+// The focus moves on before the view hides or disables the widget, so that
+// the toolkit underneath never picks a place of its own for it.
 void Control::setVisible(bool visible)
 {
     visible_ = visible;
+    form_.focusMovesOn();
     changed();
 }
 
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
+    form_.focusMovesOn();
     changed();
 }
 
@@ -114,25 +119,26 @@ void CommandButton::applyDesign(const ControlRow& row)
     cancel_ = row.props.Cancel;
 }
 
-void CommandButton::setDefault(bool isDefault)
+void CommandButton::setRole(bool CommandButton::*role, bool on)
 {
-    if (isDefault)
+    if (on)
         for (Control* c : form().controls())
-            if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this && other->default_) {
-                other->default_ = false;
+            if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this && other->*role) {
+                other->*role = false;
                 other->changed();
             }
-    default_ = isDefault;
+    this->*role = on;
     changed();
+}
+
+void CommandButton::setDefault(bool isDefault)
+{
+    setRole(&CommandButton::default_, isDefault);
 }
 
 void CommandButton::setCancel(bool isCancel)
 {
-    if (isCancel)
-        for (Control* c : form().controls())
-            if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this)
-                other->cancel_ = false;
-    cancel_ = isCancel;
+    setRole(&CommandButton::cancel_, isCancel);
 }
 
 void TextBox::applyDesign(const ControlRow& row)

@@ -155,6 +155,7 @@ public:
 
 private:
     void applyDesign(const ControlRow& row) override;
+    void setRole(bool CommandButton::*role, bool on);
     bool default_ = false;
     bool cancel_ = false;
 };

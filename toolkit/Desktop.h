@@ -72,15 +72,23 @@ public:
         return status;
     }
 
-    // The one hidden instance of window F, loaded on first use and kept for
-    // the run. It is never shown, so it never keeps the program running; it
-    // goes when the program's main loop has ended.
+    // The one hidden instance of window F, loaded on first use (and again
+    // after the program has unloaded it) and kept for the run. It is never
+    // shown, so it never keeps the program running; it goes when the
+    // program's main loop has ended, and on reset(). Never shown, it has
+    // nothing to tell the desktop when it goes, so even the desktop's own
+    // end may take it.
     template <class F>
     F& hidden()
     {
-        for (const auto& form : hidden_)
-            if (auto* found = dynamic_cast<F*>(form.get()))
-                return *found;
+        for (auto& form : hidden_)
+            if (auto* found = dynamic_cast<F*>(form.get())) {
+                if (!found->isLoaded()) {
+                    form.reset();
+                    form = std::make_unique<F>();
+                }
+                return static_cast<F&>(*form);
+            }
         hidden_.push_back(std::make_unique<F>());
         return static_cast<F&>(*hidden_.back());
     }

@@ -2,10 +2,15 @@
 
 #include "toolkit/Error.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tk {
 namespace {
@@ -82,15 +87,67 @@ std::string ReadWholeFile(const std::string& name)
     return readWithCount<std::int32_t>(name);
 }
 
+namespace {
+
+// Puts the log back as it was before a failed append: a file the append
+// created goes, an older one is cut back to its old length.
+void undoAppend(const std::string& path, bool created, off_t oldLength)
+{
+    std::error_code ignored; // the append's own failure is the one reported
+    if (created)
+        std::filesystem::remove(path, ignored);
+    else
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(oldLength), ignored);
+}
+
+std::string reason(int error)
+{
+    return std::generic_category().message(error);
+}
+
+} // namespace
+
+// The whole text goes in one write, so a record is never split by another
+// writer; anything short of all of it written and on the disk is undone and
+// fails, so a failure is never taken for success.
 void AppendToFile(const std::string& name, const std::string& text)
 {
-    std::ofstream out(openName(name), std::ios::binary | std::ios::app);
-    if (!out)
-        throw Error(ErrorCode::PathNotFound, name);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out)
-        throw Error(ErrorCode::DeviceUnavailable, name);
+    const std::string path = openName(name);
+    bool created = true;
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        created = false;
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        const int error = errno;
+        const bool noPath = error == ENOENT || error == ENOTDIR;
+        throw Error(noPath ? ErrorCode::PathNotFound : ErrorCode::DeviceUnavailable, name + ": " + reason(error));
+    }
+
+    struct stat before {};
+    int error = 0;
+    bool wrote = false;
+    if (::fstat(fd, &before) != 0) {
+        error = errno;
+    } else {
+        wrote = true;
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0)
+            error = errno;
+        else if (static_cast<std::size_t>(written) != text.size())
+            error = ENOSPC;
+        // A device that cannot be synchronised has nothing to lose.
+        else if (::fsync(fd) != 0 && errno != EINVAL)
+            error = errno;
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        if (created || wrote)
+            undoAppend(path, created, before.st_size);
+        throw Error(ErrorCode::DeviceUnavailable, name + ": " + reason(error));
+    }
 }
 
 void DeleteFile(const std::string& name)

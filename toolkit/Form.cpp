@@ -8,6 +8,16 @@
 #include <cmath>
 
 namespace tk {
+namespace {
+
+// Option buttons form one group per container.
+bool sameGroup(const Control* a, const Control* b)
+{
+    return a->kind() == ControlKind::OptionButton && b->kind() == ControlKind::OptionButton &&
+           a->container() == b->container();
+}
+
+} // namespace
 
 int TwipsPerUnit(ScaleMode scale)
 {
@@ -25,18 +35,28 @@ Form::Form(const FormSpec& spec)
 {
 }
 
+// Only a shown window has anything to let go of on the desktop.
 Form::~Form()
 {
-    desktop().release(*this);
+    if (shown_)
+        desktop().release(*this);
 }
 
 void Form::applyLayout(std::span<const ControlRow> rows, std::span<const MenuRow> menu)
 {
+    std::vector<const Control*> applied;
     for (const ControlRow& row : rows) {
         Control* control = find(row.name);
         if (!control || control->kind() != row.kind)
             throw Error(ErrorCode::Internal, name_ + " has no control " + std::string(row.name) + " of its kind");
+        // A frame comes before what it holds, so that every backend builds
+        // the holder first; this also rules out a frame holding itself.
+        if (const Control* holder = find(row.props.Container);
+            holder && std::find(applied.begin(), applied.end(), holder) == applied.end())
+            throw Error(ErrorCode::Internal, name_ + ": frame " + holder->name() + " comes after " +
+                                                 std::string(row.name) + ", which it holds, in the layout");
         control->applyDesign(row);
+        applied.push_back(control);
     }
     for (const MenuRow& row : menu) {
         auto* item = dynamic_cast<MenuItem*>(find(row.name));
@@ -124,8 +144,40 @@ void Form::moveFocus(Control* control)
 
 void Form::initialFocus()
 {
-    const auto order = tabOrder();
-    focused_ = order.empty() ? nullptr : order.front();
+    const auto stops = tabStops();
+    focused_ = stops.empty() ? nullptr : stops.front();
+}
+
+std::vector<Control*> Form::tabStops() const
+{
+    std::vector<Control*> stops;
+    for (Control* c : tabOrder())
+        if (std::none_of(stops.begin(), stops.end(), [c](const Control* stop) { return sameGroup(stop, c); }))
+            stops.push_back(c);
+    return stops;
+}
+
+void Form::focusMovesOn()
+{
+    if (!focused_ || focused_->usable())
+        return;
+    const auto stops = tabStops();
+    const int from = focused_->tabIndex();
+    const auto next =
+        std::find_if(stops.begin(), stops.end(), [from](const Control* c) { return c->tabIndex() > from; });
+    moveFocus(next != stops.end() ? *next : stops.empty() ? nullptr : stops.front());
+}
+
+void Form::setFocusFromView(Control* control)
+{
+    if (control == focused_)
+        return;
+    if (control && !control->canTakeFocus()) {
+        if (view_)
+            view_->focusChanged();
+        return;
+    }
+    focused_ = control;
 }
 
 void Form::press(CommandButton& button)
@@ -174,17 +226,20 @@ bool Form::accessKey(char letter)
 
 bool Form::tabKey(bool backwards)
 {
-    const auto order = tabOrder();
-    if (order.empty())
+    const auto stops = tabStops();
+    if (stops.empty())
         return false;
-    const auto here = std::find(order.begin(), order.end(), focused_);
-    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    // An option button stands at its group's stop.
+    const auto here = std::find_if(stops.begin(), stops.end(), [this](const Control* stop) {
+        return stop == focused_ || (focused_ && sameGroup(stop, focused_));
+    });
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
     std::ptrdiff_t next = 0;
-    if (here != order.end())
-        next = ((here - order.begin()) + (backwards ? count - 1 : 1)) % count;
+    if (here != stops.end())
+        next = ((here - stops.begin()) + (backwards ? count - 1 : 1)) % count;
     else if (backwards)
         next = count - 1;
-    moveFocus(order[static_cast<std::size_t>(next)]);
+    moveFocus(stops[static_cast<std::size_t>(next)]);
     return true;
 }
 
@@ -193,13 +248,12 @@ bool Form::tabKey(bool backwards)
 bool Form::arrowKey(ArrowKey key)
 {
     auto* current = dynamic_cast<OptionButton*>(focused_);
-    if (!current)
+    if (!current || !current->usable())
         return false;
     std::vector<OptionButton*> group;
     for (Control* c : controls_)
-        if (auto* option = dynamic_cast<OptionButton*>(c);
-            option && option->container() == current->container() && option->usable())
-            group.push_back(option);
+        if (c->usable() && sameGroup(c, current))
+            group.push_back(static_cast<OptionButton*>(c));
     std::stable_sort(group.begin(), group.end(),
                      [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
     const auto count = static_cast<std::ptrdiff_t>(group.size());

@@ -95,10 +95,14 @@ public:
     // Alt with a letter: presses the button whose access key it is.
     bool accessKey(char letter);
     // Tab, or Shift+Tab: the focus moves to the next (previous) control in
-    // tab order that can take it. False when no control can.
+    // tab order that can take it; an option group is one stop, entered at
+    // its selected button (its first when none is). False when no control
+    // can take the focus.
     bool tabKey(bool backwards = false);
-    // An arrow key on an option button selects its neighbour in the group
-    // and raises that button's Click. False when the key is not for a group.
+    // An arrow key on an option button moves the focus and the selection to
+    // its neighbour in the group, in tab order and round at either end, and
+    // raises that button's Click. False when the key is not for a group:
+    // elsewhere the arrows move no focus.
     bool arrowKey(ArrowKey key);
     // The user clicks a control: nothing happens unless it is usable.
     void click(Control& control);
@@ -106,8 +110,10 @@ public:
     // The user closes the window with its close box.
     void closeBox();
 
-    // What the backend reports back, without echo to the view.
-    void setFocusFromView(Control* control) { focused_ = control; }
+    // What the backend reports back, without echo to the view. A focus the
+    // rules forbid (an option button of a group whose choice is another) is
+    // refused, and the view is told to put it back.
+    void setFocusFromView(Control* control);
     void setInnerSizeFromView(int widthTwips, int heightTwips);
     void setWindowStateFromView(WindowState state) { state_ = state; }
     int innerWidth() const { return innerWidth_; }
@@ -130,6 +136,12 @@ private:
     void add(Control& control) { controls_.push_back(&control); }
     void moveFocus(Control* control);
     void initialFocus();
+    // The tab order with each option group as one stop: its selected button,
+    // or its first when none is selected.
+    std::vector<Control*> tabStops() const;
+    // Called when a control may have become unusable: the focus does not
+    // stay on it but moves on in tab order.
+    void focusMovesOn();
     static void press(CommandButton& button);
 
     FormSpec spec_;

@@ -1,8 +1,15 @@
+#include "script/ExpectError.h"
 #include "script/TempFolder.h"
 #include "toolkit/Error.h"
 #include "toolkit/Files.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include <sys/resource.h>
 
 using namespace tk;
 
@@ -84,6 +91,106 @@ TEST(Files, MissingFileOrFolderIsNamedInTheError)
         EXPECT_STREQ(error.what(), "Path not found: no such folder");
     }
     EXPECT_EQ(CurrentDirectory(), folder.path().string());
+}
+
+// Writes stop at `bytes` from the start of a file, as on a disk that fills up
+// part way through a write: the write is cut short, or fails when nothing fits.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST(Files, AnAppendKeepsEveryByteTheFileHadAndAddsAtItsEnd)
+{
+    TempFolder folder;
+    folder.write("log.txt", std::string("old\r\r\n\0\xE9", 7));
+    AppendToFile("log.txt", "first\r\r\n");
+    AppendToFile("log.txt", "second\r\r\n");
+    EXPECT_EQ(ReadWholeFile("log.txt"), std::string("old\r\r\n\0\xE9", 7) + "first\r\r\nsecond\r\r\n");
+}
+
+// Every way an append can fail leaves the log exactly as it was (or absent,
+// if it was absent) and raises an error: a failure never passes for success.
+TEST(Files, AFailedAppendLeavesTheFileAsItWasAndRaisesAnError)
+{
+    namespace fs = std::filesystem;
+    const std::string kept = "Name: Ada     \r\r\n";
+    struct Case {
+        const char* what;
+        std::function<void(const TempFolder&)> prepare; // makes log.txt unwritable
+        std::string name;
+        ErrorCode code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the log is a folder", [](const TempFolder& f) { fs::create_directory(f.path() / "log.txt"); },
+         "log.txt", ErrorCode::DeviceUnavailable, "Device unavailable: log.txt: Is a directory"},
+        {"its folder is a file", [](const TempFolder& f) { f.write("data", "x"); },
+         "data/log.txt", ErrorCode::PathNotFound, "Path not found: data/log.txt: Not a directory"},
+        {"its folder is missing", [](const TempFolder&) {},
+         "gone/log.txt", ErrorCode::PathNotFound, "Path not found: gone/log.txt: No such file or directory"},
+        {"a full disk", [](const TempFolder& f) { fs::create_symlink("/dev/full", f.path() / "log.txt"); },
+         "log.txt", ErrorCode::DeviceUnavailable, "Device unavailable: log.txt: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        c.prepare(folder);
+        const auto before = fs::symlink_status(c.name).type();
+        try {
+            AppendToFile(c.name, "Name: Bo      \r\r\n");
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.code(), c.code);
+            EXPECT_EQ(error.what(), c.message);
+        }
+        EXPECT_EQ(fs::symlink_status(c.name).type(), before);
+    }
+
+    // The disk fills up part way through the record: what went in comes out.
+    {
+        TempFolder folder;
+        folder.write("log.txt", kept);
+        {
+            const FileSizeLimit limit(kept.size() + 5);
+            ExpectError(ErrorCode::DeviceUnavailable, [] { AppendToFile("log.txt", "Name: Bo      \r\r\n"); });
+        }
+        EXPECT_EQ(ReadWholeFile("log.txt"), kept);
+        AppendToFile("log.txt", "Name: Bo      \r\r\n");
+        EXPECT_EQ(ReadWholeFile("log.txt"), kept + "Name: Bo      \r\r\n");
+    }
+    // Nothing fits at all: a log the append would have created is not left behind.
+    {
+        TempFolder folder;
+        {
+            const FileSizeLimit limit(0);
+            try {
+                AppendToFile("log.txt", kept);
+                ADD_FAILURE() << "no error";
+            } catch (const Error& error) {
+                EXPECT_STREQ(error.what(), "Device unavailable: log.txt: File too large");
+            }
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status("log.txt")));
+    }
 }
 
 } // namespace

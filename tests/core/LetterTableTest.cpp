@@ -1,5 +1,6 @@
 #include "app/LetterTable.h"
 #include "app/Module.h"
+#include "script/ExpectError.h"
 #include "script/TempFolder.h"
 #include "toolkit/Error.h"
 
@@ -30,17 +31,6 @@ protected:
 private:
     TempFolder folder_;
 };
-
-template <typename F>
-void ExpectError(tk::ErrorCode code, F&& action)
-{
-    try {
-        action();
-        ADD_FAILURE() << "no error, expected " << tk::errorName(code);
-    } catch (const tk::Error& error) {
-        EXPECT_EQ(error.code(), code) << error.what();
-    }
-}
 
 // Line r of a well-formed table: every cell tells the row it came from.
 std::string Line(int r)

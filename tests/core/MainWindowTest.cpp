@@ -37,6 +37,7 @@ protected:
 
 TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
 {
+    // Runs: a command of its own, whose windows are tested with them.
     enum Command { Opens, None, Ends, ShowsAbout, Runs };
     struct Item {
         std::string name, caption, parent;
@@ -50,15 +51,15 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         {"mnu_LESSON_INTRO", "&Introduction", "mnu_LESSON", Runs},
         {"mnu_LESSON_ALPHABET", "&Alphabet", "mnu_LESSON", Opens},
         {"mnu_LESSONS_ALPHABET_CHART", "&Chart", "mnu_LESSON_ALPHABET", Runs},
-        {"mnu_LESSONS_ALPHABET_REVIEW", "&Review", "mnu_LESSON_ALPHABET", None},
-        {"mnu_LESSONS_ALPHABET_QUIZ", "&Quiz", "mnu_LESSON_ALPHABET", None},
+        {"mnu_LESSONS_ALPHABET_REVIEW", "&Review", "mnu_LESSON_ALPHABET", Runs},
+        {"mnu_LESSONS_ALPHABET_QUIZ", "&Quiz", "mnu_LESSON_ALPHABET", Runs},
         {"mnu_LESSON_PHONETICS", "&Phonetics", "mnu_LESSON", Opens},
         {"mnu_LESSON_CHART", "&Lesson", "mnu_LESSON_PHONETICS", Runs},
-        {"mnu_LESSON_PHONETICS_REVIEW", "&Review", "mnu_LESSON_PHONETICS", None},
+        {"mnu_LESSON_PHONETICS_REVIEW", "&Review", "mnu_LESSON_PHONETICS", Runs},
         {"mnu_PRINT", "&Print", "", Opens},
         {"mnu_PRINT_ALL", "&Writing Worksheet", "mnu_PRINT", None},
         {"mnu_SCORES", "&Scores", "", Opens},
-        {"mnu_SCORES_ALPHA", "&Alphabet Quiz", "mnu_SCORES", None},
+        {"mnu_SCORES_ALPHA", "&Alphabet Quiz", "mnu_SCORES", Runs},
         {"mnu_HELP", "&Help", "", Opens},
         {"mnu_HELP_ABOUT", "&About", "mnu_HELP", ShowsAbout},
     };
@@ -68,10 +69,8 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
         const Command command = !item.items().empty()              ? Opens
                                 : &item == &main.mnu_FILE_EXIT     ? Ends
                                 : &item == &main.mnu_HELP_ABOUT    ? ShowsAbout
-                                : &item == &main.mnu_LESSON_INTRO || &item == &main.mnu_LESSONS_ALPHABET_CHART ||
-                                          &item == &main.mnu_LESSON_CHART
-                                    ? Runs
-                                    : None;
+                                : item.Click                       ? Runs
+                                                                   : None;
         EXPECT_EQ(static_cast<bool>(item.Click), command != Opens && command != None) << item.name();
         EXPECT_TRUE(item.visible() && item.enabled()) << item.name();
         actual.push_back({item.name(), item.caption(), item.parentMenu() ? item.parentMenu()->name() : "", command});

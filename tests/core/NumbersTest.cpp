@@ -1,3 +1,4 @@
+#include "script/ExpectError.h"
 #include "script/ScopedLocale.h"
 #include "toolkit/Error.h"
 #include "toolkit/Numbers.h"
@@ -9,17 +10,6 @@
 #include <string>
 
 namespace {
-
-template <typename F>
-void ExpectError(tk::ErrorCode code, F&& action)
-{
-    try {
-        action();
-        ADD_FAILURE() << "no error, expected " << tk::errorName(code);
-    } catch (const tk::Error& error) {
-        EXPECT_EQ(error.code(), code) << error.what();
-    }
-}
 
 // Each case runs under the plain locale and under one that writes a decimal
 // comma: a point stays the separator under both.

@@ -157,4 +157,11 @@ TEST(Capitalize, RewritesTheVariableAndReturnsIt)
     }
 }
 
+TEST(UpperCase, RaisesEveryLatin1Letter)
+{
+    EXPECT_EQ(UpperCase(""), "");
+    EXPECT_EQ(UpperCase("bau/digamma 7"), "BAU/DIGAMMA 7");
+    EXPECT_EQ(UpperCase("\xE9" "t\xE9 \xF7\xFF"), "\xC9" "T\xC9 \xF7\xFF");
+}
+
 } // namespace

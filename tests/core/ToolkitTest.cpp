@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
         applyLayout(kLayout);
         cmd_OK.Click = [this] { g_events.push_back("OK"); Unload(*this); };
         cmd_OTHER.Click = [] { g_events.push_back("OTHER"); };
+        rdi_ONE.Click = [] { g_events.push_back("ONE"); };
+        rdi_TWO.Click = [] { g_events.push_back("TWO"); };
         txt_A.KeyPress = [](std::int16_t& key) {
             g_events.push_back("key " + std::to_string(key));
             if (key == 'x')
@@ -138,8 +141,8 @@ TEST_F(ToolkitTest, KeyPressCanSwallowOrChangeTheKeyAndMaxLengthHolds)
 TEST_F(ToolkitTest, AccessKeyPressesItsButton)
 {
     ShowTestForm(script, [](frm_TEST& form) {
-        EXPECT_TRUE(form.accessKey('t'));
-        EXPECT_FALSE(form.accessKey('z'));
+        Alt(form, 't');
+        Alt(form, 'z');
         EXPECT_EQ(g_events, std::vector<std::string>{"OTHER"});
         EXPECT_EQ(form.focused(), &form.cmd_OTHER);
         CloseBox(form);
@@ -158,6 +161,354 @@ TEST_F(ToolkitTest, OptionGroupKeepsOneChoiceOrNone)
         EXPECT_FALSE(form.rdi_TWO.value());
         CloseBox(form);
     });
+}
+
+TEST_F(ToolkitTest, TabEntersAnOptionGroupOnlyAtItsSelectedButton)
+{
+    ShowTestForm(script, [](frm_TEST& form) {
+        const auto tabs = [&form](bool backwards, int count) {
+            std::vector<std::string> visited;
+            for (int i = 0; i < count; ++i) {
+                Tab(form, backwards);
+                visited.push_back(form.focused()->name());
+            }
+            return visited;
+        };
+        // rdi_TWO, selected, has tab index 0; rdi_ONE is never visited.
+        EXPECT_EQ(tabs(false, 5), (std::vector<std::string>{"txt_A", "cmd_OTHER", "cmd_OK", "rdi_TWO", "txt_A"}));
+        EXPECT_EQ(tabs(true, 2), (std::vector<std::string>{"rdi_TWO", "cmd_OK"}));
+        Click(form.rdi_ONE); // now the group's stop, at tab index 5
+        EXPECT_EQ(tabs(false, 4), (std::vector<std::string>{"txt_A", "cmd_OTHER", "cmd_OK", "rdi_ONE"}));
+        EXPECT_EQ(tabs(true, 1), std::vector<std::string>{"cmd_OK"});
+        // With none selected the group is still one stop, at its first button.
+        form.rdi_ONE.setValue(false);
+        form.cmd_OK.setFocus();
+        EXPECT_EQ(tabs(false, 2), (std::vector<std::string>{"rdi_TWO", "txt_A"}));
+        EXPECT_EQ(g_events, std::vector<std::string>{"ONE"});
+        CloseBox(form);
+    });
+}
+
+TEST_F(ToolkitTest, ArrowsMoveTheSelectionRoundTheGroupRaisingClickOnce)
+{
+    ShowTestForm(script, [](frm_TEST& form) {
+        ASSERT_EQ(form.focused(), &form.rdi_TWO);
+        Arrow(form, ArrowKey::Down); // rdi_TWO is the first in tab order, rdi_ONE the next
+        EXPECT_EQ(form.focused(), &form.rdi_ONE);
+        EXPECT_TRUE(form.rdi_ONE.value());
+        EXPECT_FALSE(form.rdi_TWO.value());
+        EXPECT_EQ(g_events, std::vector<std::string>{"ONE"});
+        Arrow(form, ArrowKey::Right); // round to the first
+        Arrow(form, ArrowKey::Left);  // and back
+        Arrow(form, ArrowKey::Up);
+        EXPECT_EQ(g_events, (std::vector<std::string>{"ONE", "TWO", "ONE", "TWO"}));
+        EXPECT_EQ(form.focused(), &form.rdi_TWO);
+        // A disabled neighbour is passed over; outside a group the arrows do nothing.
+        form.rdi_ONE.setEnabled(false);
+        Arrow(form, ArrowKey::Down);
+        EXPECT_TRUE(form.rdi_TWO.value());
+        form.txt_A.setFocus();
+        Arrow(form, ArrowKey::Down);
+        EXPECT_EQ(form.focused(), &form.txt_A);
+        EXPECT_EQ(g_events.size(), 4u);
+        CloseBox(form);
+    });
+}
+
+TEST_F(ToolkitTest, AnOptionClickOrArrowThatFailsIsShownAndEndsTheProgram)
+{
+    script.window<frm_TEST>([](frm_TEST& form) {
+        form.rdi_ONE.Click = [] { throw Error(ErrorCode::PictureNotFound, "201"); };
+        Arrow(form, ArrowKey::Down);
+    });
+    script.message();
+    desktop().dispatch([] {
+        frm_TEST form;
+        ShowModal(form);
+    });
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, "Picture not found: 201");
+    EXPECT_EQ(desktop().exitStatus(), 1);
+}
+
+// Tells how often the model moved the focus on its own.
+struct FocusView : FormView {
+    int moves = 0;
+    void refresh() override {}
+    void focusChanged() override { ++moves; }
+};
+
+TEST_F(ToolkitTest, FocusLeavesAControlHiddenOrDisabledForTheNextInTabOrder)
+{
+    ShowTestForm(script, [](frm_TEST& form) {
+        FocusView view;
+        form.attachView(&view);
+        form.txt_A.setFocus();
+        form.txt_A.setVisible(false);
+        EXPECT_EQ(form.focused(), &form.cmd_OTHER);
+        form.cmd_OTHER.setEnabled(false);
+        EXPECT_EQ(form.focused(), &form.cmd_OK);
+        form.Frame1.setEnabled(false); // holds none of it: the focus stays
+        EXPECT_EQ(form.focused(), &form.cmd_OK);
+        form.Frame1.setEnabled(true);
+        form.cmd_OK.setVisible(false); // round to the start of the order
+        EXPECT_EQ(form.focused(), &form.rdi_TWO);
+        form.Frame1.setVisible(false); // the frame goes, and with it the last place
+        EXPECT_EQ(form.focused(), nullptr);
+        EXPECT_EQ(view.moves, 5); // the setFocus and every move
+        form.attachView(nullptr);
+        CloseBox(form);
+    });
+}
+
+TEST_F(ToolkitTest, TheModelRefusesAFocusItsRuleForbids)
+{
+    ShowTestForm(script, [](frm_TEST& form) {
+        FocusView view;
+        form.attachView(&view);
+        form.setFocusFromView(&form.txt_A);
+        EXPECT_EQ(form.focused(), &form.txt_A);
+        EXPECT_EQ(view.moves, 0); // no echo of the user's own move
+        form.setFocusFromView(&form.rdi_ONE); // unselected, while rdi_TWO is selected
+        EXPECT_EQ(form.focused(), &form.txt_A);
+        EXPECT_EQ(view.moves, 1); // the view is told to put it back
+        form.cmd_OK.setEnabled(false);
+        form.setFocusFromView(&form.cmd_OK);
+        EXPECT_EQ(form.focused(), &form.txt_A);
+        form.attachView(nullptr);
+        Click(form.rdi_ONE); // a click selects it and then gives it the focus
+        EXPECT_EQ(form.focused(), &form.rdi_ONE);
+        CloseBox(form);
+    });
+}
+
+TEST_F(ToolkitTest, DefaultAndCancelMoveAtRunTime)
+{
+    ShowTestForm(script, [](frm_TEST& form) {
+        form.txt_A.setFocus();
+        form.cmd_OTHER.setDefault(true);
+        EXPECT_FALSE(form.cmd_OK.isDefault());
+        EXPECT_EQ(form.defaultButton(), &form.cmd_OTHER);
+        Press(form, kKeyReturn);
+        form.cmd_OTHER.setCancel(true);
+        Press(form, kKeyEscape);
+        EXPECT_EQ(g_events, (std::vector<std::string>{"OTHER", "OTHER"}));
+        form.cmd_OTHER.setDefault(false);
+        EXPECT_EQ(form.defaultButton(), nullptr);
+        Press(form, kKeyReturn); // no default button: the box hears it
+        EXPECT_EQ(g_events.back(), "key 13");
+        form.cmd_OK.setCancel(true);
+        EXPECT_FALSE(form.cmd_OTHER.isCancel());
+        Press(form, kKeyEscape);
+    });
+    EXPECT_EQ(g_events.back(), "OK");
+}
+
+TEST_F(ToolkitTest, AMessageStepLooksAtTheProgramWhileTheBoxIsUp)
+{
+    std::int16_t answer = 0;
+    script.window<frm_TEST>([&answer](frm_TEST& form) {
+        form.cmd_OTHER.Click = [&form, &answer] {
+            form.txt_A.setText("abc");
+            answer = MsgBox("Try again", MsgButtons::OkCancel);
+            form.txt_A.setText("");
+        };
+        Click(form.cmd_OTHER);
+        EXPECT_EQ(form.txt_A.text(), "");
+        CloseBox(form);
+    });
+    bool looked = false;
+    script.message(kMsgCancel, [this, &looked] {
+        const auto& form = dynamic_cast<frm_TEST&>(*desktop().shownForms().back());
+        EXPECT_EQ(form.txt_A.text(), "abc");
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, "Try again");
+        looked = true;
+    });
+    desktop().dispatch([] {
+        frm_TEST form;
+        ShowModal(form);
+    });
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(answer, kMsgCancel);
+}
+
+// A window built from the layout a test gives it.
+class frm_ORDER : public Form {
+public:
+    explicit frm_ORDER(std::span<const ControlRow> rows) : Form(kWindow) { applyLayout(rows); }
+    Frame Frame1{*this, "Frame1"};
+    OptionButton rdi_A{*this, "rdi_A"};
+
+private:
+    static constexpr FormSpec kWindow = {.name = "frm_ORDER", .caption = "Order", .width = 3000, .height = 2000};
+};
+
+TEST(LayoutOrder, AFrameAfterWhatItHoldsFailsAtLoadNamingBoth)
+{
+    static constexpr ControlRow kFrameLast[] = {
+        {ControlKind::OptionButton, "rdi_A", "A", 60, 200, 900, 250, 0, {.Container = "Frame1"}},
+        {ControlKind::Frame, "Frame1", "Group", 0, 0, 1500, 900, 1},
+    };
+    static constexpr ControlRow kFrameInItself[] = {
+        {ControlKind::Frame, "Frame1", "Group", 0, 0, 1500, 900, 1, {.Container = "Frame1"}},
+        {ControlKind::OptionButton, "rdi_A", "A", 60, 200, 900, 250, 0, {.Container = "Frame1"}},
+    };
+    static constexpr ControlRow kFrameFirst[] = {
+        {ControlKind::Frame, "Frame1", "Group", 0, 0, 1500, 900, 1},
+        {ControlKind::OptionButton, "rdi_A", "A", 60, 200, 900, 250, 0, {.Container = "Frame1"}},
+    };
+    const struct {
+        std::span<const ControlRow> rows;
+        const char* message; // empty: the window loads
+    } cases[] = {
+        {kFrameLast, "Internal error: frm_ORDER: frame Frame1 comes after rdi_A, which it holds, in the layout"},
+        {kFrameInItself, "Internal error: frm_ORDER: frame Frame1 comes after Frame1, which it holds, in the layout"},
+        {kFrameFirst, ""},
+    };
+    for (const auto& c : cases) {
+        try {
+            frm_ORDER form(c.rows);
+            EXPECT_STREQ(c.message, "");
+            EXPECT_EQ(form.rdi_A.container(), &form.Frame1);
+        } catch (const Error& error) {
+            EXPECT_EQ(error.code(), ErrorCode::Internal);
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+// A box of the worksheet's kind: scaled in points, sized to its picture.
+class frm_SCALE : public Form {
+public:
+    explicit frm_SCALE(bool border) : Form(kWindow)
+    {
+        const ControlRow rows[] = {
+            {ControlKind::PictureBox, "pic_MAIN", "", 30, -15, 15390, 10995, -1,
+             {.Border = border, .AutoSize = true, .Picture = "worksheet", .Scale = ScaleMode::Points}},
+        };
+        applyLayout(rows);
+    }
+    PictureBox pic_MAIN{*this, "pic_MAIN"};
+
+private:
+    static constexpr FormSpec kWindow = {.name = "frm_SCALE", .caption = "Form1", .width = 6690, .height = 4125};
+};
+
+TEST_F(ToolkitTest, EachPictureBoxHasItsOwnFractionalScale)
+{
+    for (const bool border : {false, true}) {
+        frm_SCALE form(border);
+        PictureBox& box = form.pic_MAIN;
+        EXPECT_EQ(box.scaleWidth(), 766.5) << border; // 1,022 pixels
+        EXPECT_EQ(box.scaleHeight(), 546.75) << border; // 729 pixels
+        EXPECT_EQ(form.scaleWidth(), 6690.0); // the window keeps its own unit
+        const struct {
+            ScaleMode mode;
+            double width;
+        } units[] = {{ScaleMode::Pixels, 1022}, {ScaleMode::Twips, 15330}, {ScaleMode::Points, 766.5}};
+        for (const auto& unit : units) {
+            box.setScaleMode(unit.mode);
+            EXPECT_EQ(box.scaleWidth(), unit.width);
+        }
+    }
+}
+
+TEST(FormScale, AWindowsScaleIsFractional)
+{
+    const struct {
+        ScaleMode mode;
+        double width, height;
+    } cases[] = {{ScaleMode::Points, 334.5, 206.25}, {ScaleMode::Pixels, 446, 275}, {ScaleMode::Twips, 6690, 4125}};
+    for (const auto& c : cases) {
+        Form form({.name = "frm_UNIT", .caption = "", .width = 6690, .height = 4125, .scale = c.mode});
+        EXPECT_EQ(form.scaleWidth(), c.width);
+        EXPECT_EQ(form.scaleHeight(), c.height);
+    }
+}
+
+// A window the program keeps loaded but never shows.
+class frm_HOLDER : public Form {
+public:
+    frm_HOLDER() : Form(kWindow)
+    {
+        applyLayout(kLayout);
+        ++live;
+    }
+    ~frm_HOLDER() override { --live; }
+    PictureBox pic_MAIN{*this, "pic_MAIN"};
+    static inline int live = 0;
+
+private:
+    static constexpr FormSpec kWindow = {.name = "frm_HOLDER", .caption = "Form1", .width = 6690, .height = 4125};
+    static constexpr ControlRow kLayout[] = {
+        {ControlKind::PictureBox, "pic_MAIN", "", 30, -15, 15390, 10995, -1,
+         {.AutoSize = true, .Picture = "worksheet", .Scale = ScaleMode::Points}},
+    };
+};
+
+// A main window whose button uses the holder and whose other button ends the program.
+class frm_HOST : public Form {
+public:
+    frm_HOST() : Form(kWindow)
+    {
+        applyLayout(kLayout);
+        cmd_USE.Click = [] { g_events.push_back(std::to_string(HiddenForm<frm_HOLDER>().pic_MAIN.scaleWidth())); };
+        cmd_END.Click = [] { End(); };
+    }
+    static void Form_Initialize() {}
+    CommandButton cmd_USE{*this, "cmd_USE"};
+    CommandButton cmd_END{*this, "cmd_END"};
+
+private:
+    static constexpr FormSpec kWindow = {.name = "frm_HOST", .caption = "Host", .width = 3000, .height = 2000};
+    static constexpr ControlRow kLayout[] = {
+        {ControlKind::CommandButton, "cmd_USE", "&Use", 0, 0, 900, 300, 0},
+        {ControlKind::CommandButton, "cmd_END", "&End", 0, 400, 900, 300, 1},
+    };
+};
+
+TEST(HiddenHolder, IsLoadedOnceNeverShownAndGoesWithTheMainLoop)
+{
+    const struct {
+        const char* end;
+        void (*close)(frm_HOST&);
+    } ways[] = {
+        {"close box", [](frm_HOST& host) { CloseBox(host); }},
+        {"End", [](frm_HOST& host) { Click(host.cmd_END); }},
+    };
+    for (const auto& way : ways) {
+        Script run;
+        g_events.clear();
+        run.mainWindow<frm_HOST>([&way](frm_HOST& host) {
+            Click(host.cmd_USE);
+            Click(host.cmd_USE);
+            EXPECT_EQ(frm_HOLDER::live, 1) << way.end;
+            EXPECT_FALSE(HiddenForm<frm_HOLDER>().isShown());
+            EXPECT_EQ(desktop().shownForms(), std::vector<Form*>{&host});
+            way.close(host);
+        });
+        EXPECT_EQ(run.run<frm_HOST>(), 0);
+        EXPECT_EQ(frm_HOLDER::live, 0) << way.end;
+        EXPECT_EQ(g_events, (std::vector<std::string>{"766.500000", "766.500000"}));
+        EXPECT_EQ(run.opened(), std::vector<std::string>{"frm_HOST"});
+    }
+}
+
+TEST_F(ToolkitTest, AHiddenHolderIsResetBetweenScriptsAndReloadedAfterAnUnload)
+{
+    desktop().dispatch([] {
+        frm_HOLDER& holder = HiddenForm<frm_HOLDER>();
+        holder.pic_MAIN.setScaleMode(ScaleMode::Pixels);
+        EXPECT_EQ(&HiddenForm<frm_HOLDER>(), &holder);
+        Unload(holder);
+        EXPECT_EQ(HiddenForm<frm_HOLDER>().pic_MAIN.scaleMode(), ScaleMode::Points); // a fresh load
+    });
+    EXPECT_EQ(frm_HOLDER::live, 1);
+    {
+        Script next;
+        EXPECT_EQ(frm_HOLDER::live, 0);
+    }
 }
 
 TEST_F(ToolkitTest, ActivateRunsOnShowAndAfterAWindowOverItCloses)

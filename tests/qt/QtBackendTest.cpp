@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -16,6 +17,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace tk;
 using tk::qt::FormWindow;
@@ -59,6 +62,75 @@ private:
     static constexpr ControlRow kLayout[] = {
         {ControlKind::PictureBox, "pic_UPPER", "", 120, 480, 1560, 1545, 0, {.Border = true}},
     };
+};
+
+// A window with an option group, a text box and two buttons; every Click
+// is noted.
+class frm_KEYS : public Form {
+public:
+    frm_KEYS() : Form(kWindow)
+    {
+        applyLayout(kLayout);
+        rdi_ONE.Click = [this] { clicks.push_back("ONE"); };
+        rdi_TWO.Click = [this] { clicks.push_back("TWO"); };
+        cmd_A.Click = [this] { clicks.push_back("A"); };
+        cmd_B.Click = [this] { clicks.push_back("B"); };
+    }
+    // Declared before the frame that holds them: the window is built all the same.
+    OptionButton rdi_ONE{*this, "rdi_ONE"};
+    OptionButton rdi_TWO{*this, "rdi_TWO"};
+    Frame Frame1{*this, "Frame1"};
+    TextBox txt_A{*this, "txt_A"};
+    CommandButton cmd_A{*this, "cmd_A"};
+    CommandButton cmd_B{*this, "cmd_B"};
+    std::vector<std::string> clicks;
+
+private:
+    static constexpr FormSpec kWindow = {.name = "frm_KEYS", .caption = "Keys", .width = 4500, .height = 2500};
+    static constexpr ControlRow kLayout[] = {
+        {ControlKind::TextBox, "txt_A", "abc", 60, 60, 1200, 300, 0},
+        {ControlKind::Frame, "Frame1", "Group", 1500, 0, 1500, 1200, 1},
+        {ControlKind::OptionButton, "rdi_ONE", "One", 60, 300, 1200, 250, 2, {.Container = "Frame1"}},
+        {ControlKind::OptionButton, "rdi_TWO", "Two", 60, 700, 1200, 250, 3, {.Value = true, .Container = "Frame1"}},
+        {ControlKind::CommandButton, "cmd_A", "&A", 60, 1500, 1200, 400, 4},
+        {ControlKind::CommandButton, "cmd_B", "&B", 1500, 1500, 1200, 400, 5, {.Default = true}},
+    };
+};
+
+// A picture box of the worksheet holder's kind, shown.
+class frm_SCALED : public Form {
+public:
+    frm_SCALED() : Form(kWindow) { applyLayout(kLayout); }
+    PictureBox pic_MAIN{*this, "pic_MAIN"};
+
+private:
+    static constexpr FormSpec kWindow = {.name = "frm_SCALED", .caption = "Scaled", .width = 6690, .height = 4125};
+    static constexpr ControlRow kLayout[] = {
+        {ControlKind::PictureBox, "pic_MAIN", "", 30, -15, 15390, 10995, 0,
+         {.Border = true, .AutoSize = true, .Picture = "worksheet", .Scale = ScaleMode::Points}},
+    };
+};
+
+// A window the program keeps loaded but never shows.
+class frm_HOLDER : public Form {
+public:
+    frm_HOLDER() : Form(kWindow) { ++live; }
+    ~frm_HOLDER() override { --live; }
+    static inline int live = 0;
+
+private:
+    static constexpr FormSpec kWindow = {.name = "frm_HOLDER", .caption = "Form1", .icon = false};
+};
+
+// A main window that loads the holder when it is shown.
+class frm_HOST : public Form {
+public:
+    frm_HOST() : Form(kWindow) {}
+    static void Form_Initialize() {}
+
+private:
+    void Form_Activate() override { (void)HiddenForm<frm_HOLDER>(); }
+    static constexpr FormSpec kWindow = {.name = "frm_HOST", .caption = "Host", .width = 3000, .height = 1500};
 };
 
 class QtBackendTest : public ::testing::Test {
@@ -206,6 +278,138 @@ TEST_F(QtBackendTest, PictureLoadedBeforeTheWindowIsShownIsThereWhenItOpens)
         window->close();
     });
     QtBackend::user([&form] { ShowModal(*form); });
+}
+
+// The model's focus and Qt's agree.
+void expectFocus(FormWindow& window, const Control* focused)
+{
+    EXPECT_EQ(window.form()->focused(), focused);
+    EXPECT_EQ(window.controlOf(QApplication::focusWidget()), focused);
+}
+
+TEST_F(QtBackendTest, TabEntersTheGroupAtItsSelectedButtonAndArrowsMoveTheSelection)
+{
+    showModal<frm_KEYS>([](FormWindow& window) {
+        auto& form = *static_cast<frm_KEYS*>(window.form());
+        auto* one = child<QRadioButton>(window, "rdi_ONE");
+        auto* two = child<QRadioButton>(window, "rdi_TWO");
+        auto* box = child<QLineEdit>(window, "txt_A");
+        auto* a = child<QPushButton>(window, "cmd_A");
+        EXPECT_EQ(one->parentWidget(), window.widgetOf(form.Frame1));
+        expectFocus(window, &form.txt_A);
+
+        QTest::keyClick(box, Qt::Key_Tab);
+        expectFocus(window, &form.rdi_TWO);
+        QTest::keyClick(two, Qt::Key_Down); // round to the group's first
+        expectFocus(window, &form.rdi_ONE);
+        EXPECT_TRUE(one->isChecked());
+        EXPECT_FALSE(two->isChecked());
+        EXPECT_EQ(form.clicks, std::vector<std::string>{"ONE"});
+
+        QTest::keyClick(one, Qt::Key_Tab);
+        expectFocus(window, &form.cmd_A);
+        QTest::keyClick(a, Qt::Key_Right); // moves nothing outside a group
+        expectFocus(window, &form.cmd_A);
+        QTest::keyClick(a, Qt::Key_Tab, Qt::ShiftModifier);
+        expectFocus(window, &form.rdi_ONE);
+        QTest::keyClick(one, Qt::Key_Backtab);
+        expectFocus(window, &form.txt_A);
+        box->setCursorPosition(3);
+        QTest::keyClick(box, Qt::Key_Left); // the caret's key
+        EXPECT_EQ(box->cursorPosition(), 2);
+        expectFocus(window, &form.txt_A);
+
+        // A click on the unselected button selects it, then gives it the
+        // focus; pressing the mouse moves no focus on its own.
+        QTest::mousePress(two, Qt::LeftButton);
+        expectFocus(window, &form.txt_A);
+        QTest::mouseRelease(two, Qt::LeftButton);
+        EXPECT_TRUE(form.rdi_TWO.value());
+        EXPECT_TRUE(two->isChecked());
+        expectFocus(window, &form.rdi_TWO);
+        EXPECT_EQ(form.clicks, (std::vector<std::string>{"ONE", "TWO"}));
+        QtBackend::user([&form] { Unload(form); });
+    });
+}
+
+TEST_F(QtBackendTest, FocusLeavesAControlHiddenOrDisabledOnScreenToo)
+{
+    showModal<frm_KEYS>([](FormWindow& window) {
+        auto& form = *static_cast<frm_KEYS*>(window.form());
+        expectFocus(window, &form.txt_A);
+        QtBackend::user([&form] { form.txt_A.setVisible(false); });
+        expectFocus(window, &form.rdi_TWO);
+        QtBackend::user([&form] { form.Frame1.setEnabled(false); });
+        expectFocus(window, &form.cmd_A);
+        QtBackend::user([&form] { form.cmd_A.setEnabled(false); });
+        expectFocus(window, &form.cmd_B);
+        QtBackend::user([&form] { form.cmd_B.setVisible(false); });
+        expectFocus(window, nullptr);
+        QtBackend::user([&form] { Unload(form); });
+    });
+}
+
+TEST_F(QtBackendTest, DefaultAndCancelSetAtRunTimeShowAndTakeTheirKeys)
+{
+    showModal<frm_KEYS>([](FormWindow& window) {
+        auto& form = *static_cast<frm_KEYS*>(window.form());
+        auto* box = child<QLineEdit>(window, "txt_A");
+        auto* a = child<QPushButton>(window, "cmd_A");
+        auto* b = child<QPushButton>(window, "cmd_B");
+        EXPECT_TRUE(b->isDefault());
+        QtBackend::user([&form] { form.cmd_A.setDefault(true); });
+        EXPECT_TRUE(a->isDefault());
+        EXPECT_FALSE(b->isDefault());
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Escape); // no cancel button yet
+        QtBackend::user([&form] { form.cmd_B.setCancel(true); });
+        QTest::keyClick(box, Qt::Key_Escape);
+        QtBackend::user([&form] { form.cmd_B.setFocus(); });
+        QTest::keyClick(b, Qt::Key_Return); // the focused button, not the default one
+        EXPECT_EQ(form.clicks, (std::vector<std::string>{"A", "B", "B"}));
+        QtBackend::user([&form] { Unload(form); });
+    });
+}
+
+TEST_F(QtBackendTest, AutoSizedBoxInPointsShowsTheWholePictureInsideItsBorder)
+{
+    showModal<frm_SCALED>([](FormWindow& window) {
+        auto& form = *static_cast<frm_SCALED*>(window.form());
+        EXPECT_EQ(form.pic_MAIN.scaleWidth(), 766.5);
+        EXPECT_EQ(form.pic_MAIN.scaleHeight(), 546.75);
+        auto* box = static_cast<tk::qt::PictureWidget*>(window.widgetOf(form.pic_MAIN));
+        EXPECT_EQ(box->geometry(), QRect(2, -1, 1024, 731));
+        const QImage screen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage asset = QImage(":/pictures/worksheet.png").convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(screen.copy(1, 1, 1022, 729), asset);
+        QtBackend::user([&form] { Unload(form); });
+    });
+}
+
+TEST_F(QtBackendTest, ClosingTheMainWindowEndsTheRunWhileAHiddenHolderIsLoaded)
+{
+    bool closed = false;
+    QTimer::singleShot(0, [this, &closed] {
+        FormWindow* main = top();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(frm_HOLDER::live, 1);
+        EXPECT_EQ(backend.window(HiddenForm<frm_HOLDER>()), nullptr);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            EXPECT_NE(widget->objectName(), "frm_HOLDER");
+        main->close();
+        closed = true;
+    });
+    // Should the run not end, the test fails instead of hanging.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the run did not end";
+        QCoreApplication::exit(2);
+    });
+    watchdog.start(5000);
+    EXPECT_EQ(desktop().run<frm_HOST>(), 0);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(frm_HOLDER::live, 0);
 }
 
 } // namespace

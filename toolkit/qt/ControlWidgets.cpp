@@ -32,6 +32,7 @@ int toPixels(int twips)
 QFont toQFont(const Font& font)
 {
     static constexpr double kStandardSize = 8.25;
+    static constexpr int kSansStretch = 90; // percent
     const bool fixed = font.name == "Courier" || font.name == "Courier New";
     QFont qfont;
     qfont.setFamilies(fixed ? QStringList{"Liberation Mono", "DejaVu Sans Mono", "monospace"}
@@ -41,6 +42,11 @@ QFont toQFont(const Font& font)
     const double points = font.size > 0 ? font.size : kStandardSize;
     qfont.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     qfont.setBold(font.bold);
+    // MS Sans Serif, in which the layouts were measured, sets text narrower
+    // than these faces at the same height: narrowed to match, a text keeps
+    // within the width its layout gives it.
+    if (!fixed)
+        qfont.setStretch(kSansStretch);
     return qfont;
 }
 
@@ -72,9 +78,9 @@ public:
         : ControlAdaptor(button, new QPushButton(parent)), button_(button)
     {
         auto* widget = static_cast<QPushButton*>(this->widget());
-        // Enter and the access keys go through the model's key rules.
+        // Enter and the access keys go through the model's key rules; the
+        // default role only shows.
         widget->setAutoDefault(false);
-        widget->setDefault(false);
         QObject::connect(widget, &QPushButton::clicked, [&button] {
             QtBackend::user([&button] { button.form().click(button); });
         });
@@ -86,6 +92,7 @@ private:
         auto* widget = static_cast<QPushButton*>(this->widget());
         widget->setText(qt::toQt(button_.caption()));
         widget->setShortcut({});
+        widget->setDefault(button_.isDefault());
     }
     CommandButton& button_;
 };
@@ -241,8 +248,11 @@ public:
         : ControlAdaptor(option, new QRadioButton(parent)), option_(option)
     {
         auto* widget = static_cast<QRadioButton*>(this->widget());
-        // The model keeps each group's choice.
+        // The model keeps each group's choice, and gives the focus on a
+        // click once the button is selected: pressing the mouse must not
+        // put it on a button the model's rule keeps it from.
         widget->setAutoExclusive(false);
+        widget->setFocusPolicy(Qt::TabFocus);
         QObject::connect(widget, &QRadioButton::clicked, [this] {
             QtBackend::user([this] { option_.form().click(option_); });
             refresh();

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace tk::qt {
 namespace {
@@ -29,7 +30,7 @@ Qt::WindowFlags flagsFor(const FormSpec& spec)
 }
 
 // The key code the model's rules take for a key event; 0 for keys the
-// rules leave to Qt (Tab, arrows, shortcuts), -1 for characters that
+// rules leave to Qt (the caret's keys, shortcuts), -1 for characters that
 // Latin-1 cannot hold.
 int keyCode(const QKeyEvent* event)
 {
@@ -54,6 +55,34 @@ WindowState stateOf(Qt::WindowStates states)
     return states & Qt::WindowMinimized   ? WindowState::Minimized
            : states & Qt::WindowMaximized ? WindowState::Maximized
                                           : WindowState::Normal;
+}
+
+bool plain(const QKeyEvent* event)
+{
+    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Tab and Shift+Tab: 1 forwards, -1 backwards; 0 for any other key.
+int tabDirection(const QKeyEvent* event)
+{
+    if (!plain(event))
+        return 0;
+    if (event->key() == Qt::Key_Backtab || (event->key() == Qt::Key_Tab && event->modifiers() & Qt::ShiftModifier))
+        return -1;
+    return event->key() == Qt::Key_Tab ? 1 : 0;
+}
+
+std::optional<ArrowKey> arrowOf(const QKeyEvent* event)
+{
+    if (!plain(event))
+        return std::nullopt;
+    switch (event->key()) {
+    case Qt::Key_Left: return ArrowKey::Left;
+    case Qt::Key_Up: return ArrowKey::Up;
+    case Qt::Key_Right: return ArrowKey::Right;
+    case Qt::Key_Down: return ArrowKey::Down;
+    default: return std::nullopt;
+    }
 }
 
 char accessLetter(const QKeyEvent* event)
@@ -85,13 +114,9 @@ FormWindow::FormWindow(Form& form, bool modal) : QWidget(nullptr, flagsFor(form.
     layout->addWidget(inner_);
     buildMenu();
 
-    // Frames first, so that the controls they hold have their parent.
-    for (Control* control : form.controls()) {
-        if (control->kind() == ControlKind::MenuItem)
-            continue;
-        QWidget* parent = control->container() ? widgetOf(*control->container()) : inner_;
-        adaptors_.push_back(makeAdaptor(*control, parent));
-    }
+    for (Control* control : form.controls())
+        if (control->kind() != ControlKind::MenuItem)
+            build(*control);
     for (auto& adaptor : adaptors_) {
         adaptor->widget()->installEventFilter(this);
         adaptor->refresh();
@@ -144,16 +169,29 @@ void FormWindow::buildMenu()
         add(*heading, bar);
 }
 
-// Tab moves through the controls in the layout's tab order; a control with
-// no place in it takes no focus from the keyboard.
+// A frame's widget is built before those it holds, whatever the order of
+// the controls, so that no control ever becomes a window of its own.
+QWidget* FormWindow::build(Control& control)
+{
+    if (QWidget* built = widgetOf(control))
+        return built;
+    QWidget* parent = control.container() ? build(*control.container()) : inner_;
+    adaptors_.push_back(makeAdaptor(control, parent));
+    return adaptors_.back()->widget();
+}
+
+// Qt's focus chain follows the layout's tab order, for the window's first
+// activation; Tab itself goes through the model. A control with no place in
+// the order takes no focus from the keyboard.
 void FormWindow::setTabOrder()
 {
     std::vector<const ControlAdaptor*> order;
     for (const auto& adaptor : adaptors_) {
+        QWidget* widget = adaptor->widget();
         if (adaptor->control().tabIndex() >= 0)
             order.push_back(adaptor.get());
-        else if (adaptor->widget()->focusPolicy() != Qt::NoFocus)
-            adaptor->widget()->setFocusPolicy(Qt::ClickFocus);
+        else if (widget->focusPolicy() != Qt::NoFocus)
+            widget->setFocusPolicy(widget->focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
     }
     std::stable_sort(order.begin(), order.end(), [](const ControlAdaptor* a, const ControlAdaptor* b) {
         return a->control().tabIndex() < b->control().tabIndex();
@@ -230,9 +268,11 @@ void FormWindow::refresh()
 
 void FormWindow::focusChanged()
 {
-    if (Control* focused = form_->focused())
-        if (QWidget* widget = widgetOf(*focused))
-            widget->setFocus(Qt::OtherFocusReason);
+    Control* focused = form_->focused();
+    if (QWidget* widget = focused ? widgetOf(*focused) : nullptr)
+        widget->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* current = QApplication::focusWidget(); current && controlOf(current))
+        current->clearFocus();
 }
 
 bool FormWindow::wantsShortcut(QKeyEvent* event) const
@@ -248,6 +288,18 @@ bool FormWindow::wantsShortcut(QKeyEvent* event) const
 
 bool FormWindow::handleKey(QKeyEvent* event)
 {
+    if (const int direction = tabDirection(event)) {
+        Form* form = form_;
+        QtBackend::user([&] { form->tabKey(direction < 0); });
+        return true;
+    }
+    if (const auto arrow = arrowOf(event)) {
+        Form* form = form_;
+        bool moved = false;
+        QtBackend::user([&] { moved = form->arrowKey(*arrow); });
+        // Outside an option group the arrows only move a text box's caret.
+        return moved || !form_ || !dynamic_cast<TextBox*>(form_->focused());
+    }
     if (const char letter = accessLetter(event)) {
         bool pressed = false;
         QtBackend::user([&] { pressed = form_->accessKey(letter); });

@@ -43,6 +43,7 @@ protected:
 
 private:
     void buildMenu();
+    QWidget* build(Control& control);
     void setTabOrder();
     ControlAdaptor* adaptorOf(const Control& control) const;
     int menuHeight() const;

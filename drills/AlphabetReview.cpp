@@ -1,0 +1,62 @@
+#include "drills/AlphabetReview.h"
+
+#include "app/Capitalize.h"
+#include "drills/frm_REVIEW.h"
+#include "toolkit/Desktop.h"
+#include "toolkit/Random.h"
+
+#include <cstddef>
+
+using namespace tk;
+
+PageResult ShowReviewCard(const std::string& caption, std::int16_t row, std::int16_t backMode)
+{
+    frm_REVIEW card;
+    card.rdi_RANDOM.setValue(g_RandomOrder != 0);
+    card.setCaption(caption);
+    switch (backMode) {
+    case kBackDisabled: card.cmd_BACK.setEnabled(false); break;
+    case kBackEnabled: card.cmd_BACK.setEnabled(true); break;
+    case kBackUnlessFirstRow: card.cmd_BACK.setEnabled(row != 0); break;
+    default: break;
+    }
+    const auto r = static_cast<std::size_t>(row);
+    LoadPicture(card.pic_UPPER, LetterTable.Upper[r]);
+    LoadPicture(card.pic_LOWER, LetterTable.Lower[r]);
+    card.txt_ENGLISH.setText(Capitalize(LetterTable.English[r]));
+    card.txt_GUIDE.setText(LetterTable.Guide[r]);
+    card.txt_ENGLISH.setLocked(true);
+    card.txt_GUIDE.setLocked(true);
+    ShowModal(card);
+    return g_Result;
+}
+
+void RunAlphabetReview()
+{
+    std::int16_t row = 0;
+    do {
+        g_Result = ShowReviewCard("Phonetics Review", row, kBackUnlessFirstRow);
+        if (g_Result == kResultBack) {
+            row = static_cast<std::int16_t>(row == 0 ? kAlphabetRows - 1 : row - 1);
+        } else if (g_Result == kResultNext) {
+            row = NextCardRow(row);
+        }
+    } while (g_Result != kResultQuit);
+}
+
+// Single precision throughout: the largest draw below 1 still gives 27.
+std::int16_t RowOfDraw(float r)
+{
+    return static_cast<std::int16_t>(static_cast<float>(kAlphabetRows) * r);
+}
+
+std::int16_t NextCardRow(std::int16_t row)
+{
+    if (g_RandomOrder == -1) {
+        std::int16_t drawn = row;
+        while (drawn == row)
+            drawn = RowOfDraw(Rnd());
+        return drawn;
+    }
+    return static_cast<std::int16_t>((row + 1) % kAlphabetRows);
+}

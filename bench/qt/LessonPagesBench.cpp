@@ -120,10 +120,10 @@ BENCHMARK(BM_PicturePage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_AlphabetChart(benchmark::State& state)
 {
     BenchFolder folder;
-    folder.write("alphab01.txt", LessonText(40000, false));
+    folder.write("alphab01.txt", LessonText(40000, state.range(0) == 1));
     ShowPages(state, ShowAlphabetChart);
-    state.SetLabel("40,000 bytes");
+    state.SetLabel(state.range(0) == 1 ? "40,000 bytes, one paragraph" : "40,000 bytes, paragraphs");
 }
-BENCHMARK(BM_AlphabetChart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlphabetChart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "drills/AlphabetReview.h"
 #include "drills/frm_SCORE_VIEW.h"
 #include "drills/frm_PHQUIZ.h"
+#include "lessons/AlphabetChart.h"
+#include "lessons/Introduction.h"
+#include "lessons/PhoneticsLesson.h"
 #include "printing/frm_PRINT.h"
 #include "toolkit/Desktop.h"
 
@@ -61,6 +64,9 @@ frm_MAIN::frm_MAIN() : Form(kWindow)
     mnu_LESSONS_ALPHABET_REVIEW.Click = [this] { mnu_LESSONS_ALPHABET_REVIEW_Click(); };
     mnu_LESSONS_ALPHABET_QUIZ.Click = [this] { mnu_LESSONS_ALPHABET_QUIZ_Click(); };
     mnu_LESSON_PHONETICS_REVIEW.Click = [this] { mnu_LESSON_PHONETICS_REVIEW_Click(); };
+    mnu_LESSON_INTRO.Click = [this] { mnu_LESSON_INTRO_Click(); };
+    mnu_LESSONS_ALPHABET_CHART.Click = [this] { mnu_LESSONS_ALPHABET_CHART_Click(); };
+    mnu_LESSON_CHART.Click = [this] { mnu_LESSON_CHART_Click(); };
     mnu_HELP_ABOUT.Click = [this] { mnu_HELP_ABOUT_Click(); };
     mnu_PRINT_ALL.Click = [this] { mnu_PRINT_ALL_Click(); };
     mnu_SCORES_ALPHA.Click = [this] { mnu_SCORES_ALPHA_Click(); };
@@ -109,6 +115,21 @@ void frm_MAIN::mnu_LESSON_PHONETICS_REVIEW_Click()
 {
     frm_PHQUIZ review;
     ShowModal(review);
+}
+
+void frm_MAIN::mnu_LESSON_INTRO_Click()
+{
+    RunIntroduction();
+}
+
+void frm_MAIN::mnu_LESSONS_ALPHABET_CHART_Click()
+{
+    ShowAlphabetChart();
+}
+
+void frm_MAIN::mnu_LESSON_CHART_Click()
+{
+    RunPhoneticsLesson();
 }
 
 void frm_MAIN::mnu_HELP_ABOUT_Click()

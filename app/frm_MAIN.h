@@ -39,6 +39,9 @@ private:
     void mnu_LESSONS_ALPHABET_REVIEW_Click();
     void mnu_LESSONS_ALPHABET_QUIZ_Click();
     void mnu_LESSON_PHONETICS_REVIEW_Click();
+    void mnu_LESSON_INTRO_Click();
+    void mnu_LESSONS_ALPHABET_CHART_Click();
+    void mnu_LESSON_CHART_Click();
     void mnu_HELP_ABOUT_Click();
     void mnu_PRINT_ALL_Click();
     void mnu_SCORES_ALPHA_Click();

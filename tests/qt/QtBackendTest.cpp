@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -328,6 +329,45 @@ TEST_F(QtBackendTest, TabEntersTheGroupAtItsSelectedButtonAndArrowsMoveTheSelect
         EXPECT_TRUE(two->isChecked());
         expectFocus(window, &form.rdi_TWO);
         EXPECT_EQ(form.clicks, (std::vector<std::string>{"ONE", "TWO"}));
+        QtBackend::user([&form] { Unload(form); });
+    });
+}
+
+// A frame draws its caption inside its top line, at the left, the line
+// running through the caption's middle; what it holds is placed from the
+// frame's own corner and keeps clear of the line.
+TEST_F(QtBackendTest, FrameDrawsItsCaptionOnItsTopLine)
+{
+    showModal<frm_KEYS>([](FormWindow& window) {
+        auto& form = *static_cast<frm_KEYS*>(window.form());
+        auto* frame = static_cast<tk::qt::FrameWidget*>(window.widgetOf(form.Frame1));
+        auto* one = child<QRadioButton>(window, "rdi_ONE");
+        EXPECT_EQ(one->pos(), QPoint(4, 20));
+        const int line = frame->topLine();
+        EXPECT_EQ(line, frame->fontMetrics().height() / 2);
+        EXPECT_GT(one->y(), line + 1);
+
+        const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = shown.pixel(shown.width() / 2, 1);
+        const auto ink = [&](int x, int y) { return shown.pixel(x, y) != ground; };
+        int firstRow = 0;
+        while (firstRow < shown.height() && !ink(shown.width() - 5, firstRow))
+            ++firstRow;
+        EXPECT_EQ(firstRow, line);
+        EXPECT_TRUE(ink(2, line));
+
+        const QRect caption = frame->captionRect();
+        EXPECT_FALSE(ink(caption.left(), line)); // the line breaks round the caption
+        int top = shown.height();
+        int bottom = -1;
+        for (int y = 0; y < caption.height(); ++y)
+            for (int x = caption.left(); x <= caption.right(); ++x)
+                if (ink(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_LT(top, line);
+        EXPECT_GT(bottom, line);
         QtBackend::user([&form] { Unload(form); });
     });
 }

@@ -46,7 +46,8 @@ public:
 
 private:
     void Form_Unload(std::int16_t&) override { ++unloads; }
-    static constexpr FormSpec kWindow = {.name = "frm_NEST", .caption = "Nest", .width = 3000, .height = 1500};
+    static constexpr FormSpec kWindow = {
+        .name = "frm_NEST", .caption = "Nest", .width = 3000, .height = 1500, .left = 4500, .top = 4500};
     static constexpr ControlRow kLayout[] = {
         {ControlKind::CommandButton, "cmd_OPEN", "&Open", 100, 100, 1200, 400, 0},
     };
@@ -254,6 +255,39 @@ TEST_F(QtBackendTest, ModalWindowsNest)
         outer.close();
     });
     EXPECT_EQ(frm_NEST::unloads, 2);
+}
+
+// A message box and the input box are modal dialogs owned by the active
+// window and centred on it, with a close box only and room for their whole
+// title; the window is active again when they close.
+TEST_F(QtBackendTest, BoxesAreDialogsOwnedByTheActiveWindowAndWideEnoughForTheirTitle)
+{
+    showModal<frm_NEST>([](FormWindow& window) {
+        for (const bool input : {false, true}) {
+            QTimer::singleShot(0, [&window] {
+                QWidget* box = QApplication::activeModalWidget();
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->parentWidget(), &window);
+                const Qt::WindowFlags flags = box->windowFlags();
+                EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+                EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+                EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+                QFont bold = box->font();
+                bold.setBold(true);
+                EXPECT_GT(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100);
+                EXPECT_LE((box->geometry().center() - window.geometry().center()).manhattanLength(), 2);
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            QtBackend::user([input] {
+                if (input)
+                    (void)InputBox("A folder?", "Phonetics Quiz");
+                else
+                    (void)MsgBox("Wrong.", MsgButtons::Ok, MsgIcon::None, "Phonetics Quiz");
+            });
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 1000)) << (input ? "input box" : "message box");
+        }
+        window.close();
+    });
 }
 
 TEST_F(QtBackendTest, PictureLoadedBeforeTheWindowIsShownIsThereWhenItOpens)

@@ -41,6 +41,12 @@ public:
     std::string inputBox(const std::string& prompt, const std::string& title) override;
 
 private:
+    // The program's active window: that of the form shown last, `except`
+    // aside. What opens over it is owned by it.
+    FormWindow* activeWindow(const Form* except) const;
+    // Activates it again once what was over it has gone.
+    void reactivate();
+
     std::map<const Form*, FormWindow*> windows_;
     QMetaObject::Connection focusWatch_;
 };

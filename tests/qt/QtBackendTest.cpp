@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,34 @@ TEST_F(QtBackendTest, BoxesAreDialogsOwnedByTheActiveWindowAndWideEnoughForTheir
     });
 }
 
+// The window manager is asked for exactly the buttons a layout names; a
+// fixed border cannot be dragged; a window without minimise and maximise
+// buttons is a dialog owned by the window it opens over.
+TEST_F(QtBackendTest, WindowFlagsNameTheLayoutsButtonsAndOwner)
+{
+    showModal<frm_NEST>([this](FormWindow& sizable) {
+        const Qt::WindowFlags minMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        EXPECT_EQ(sizable.windowType(), Qt::Window);
+        EXPECT_EQ(sizable.windowFlags() & minMax, minMax);
+        EXPECT_NE(sizable.minimumSize(), sizable.maximumSize());
+        QTimer::singleShot(0, [this, &sizable, minMax] {
+            FormWindow* fixed = top();
+            ASSERT_NE(fixed, &sizable);
+            EXPECT_EQ(fixed->windowType(), Qt::Dialog);
+            EXPECT_TRUE(fixed->windowFlags() & Qt::WindowCloseButtonHint);
+            EXPECT_FALSE(fixed->windowFlags() & minMax);
+            EXPECT_EQ(fixed->minimumSize(), fixed->maximumSize());
+            EXPECT_EQ(fixed->windowHandle()->transientParent(), sizable.windowHandle());
+            fixed->close();
+        });
+        QtBackend::user([] {
+            frm_ABOUT about;
+            ShowModal(about);
+        });
+        sizable.close();
+    });
+}
+
 TEST_F(QtBackendTest, PictureLoadedBeforeTheWindowIsShownIsThereWhenItOpens)
 {
     std::optional<frm_PICTURE> form;
@@ -402,6 +431,27 @@ TEST_F(QtBackendTest, FrameDrawsItsCaptionOnItsTopLine)
                 }
         EXPECT_LT(top, line);
         EXPECT_GT(bottom, line);
+        QtBackend::user([&form] { Unload(form); });
+    });
+}
+
+// The focused option button and command button show their focus mark,
+// whether Tab or the program moved the focus there.
+TEST_F(QtBackendTest, FocusedControlsShowTheirFocusMark)
+{
+    showModal<frm_KEYS>([](FormWindow& window) {
+        auto& form = *static_cast<frm_KEYS*>(window.form());
+        auto* two = child<QRadioButton>(window, "rdi_TWO");
+        auto* a = child<QPushButton>(window, "cmd_A");
+        const QImage twoPlain = two->grab().toImage();
+        const QImage aPlain = a->grab().toImage();
+        QTest::keyClick(child<QLineEdit>(window, "txt_A"), Qt::Key_Tab);
+        ASSERT_TRUE(two->hasFocus());
+        EXPECT_NE(two->grab().toImage(), twoPlain);
+        QtBackend::user([&form] { form.cmd_A.setFocus(); });
+        ASSERT_TRUE(a->hasFocus());
+        EXPECT_NE(a->grab().toImage(), aPlain);
+        EXPECT_EQ(two->grab().toImage(), twoPlain);
         QtBackend::user([&form] { Unload(form); });
     });
 }

@@ -281,6 +281,9 @@ void FormWindow::refresh()
 void FormWindow::focusChanged()
 {
     Control* focused = form_->focused();
+    // The target platform always marks the focused control: the styles
+    // draw their focus frame only after the keyboard has moved the focus.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (QWidget* widget = focused ? widgetOf(*focused) : nullptr)
         widget->setFocus(Qt::OtherFocusReason);
     else if (QWidget* current = QApplication::focusWidget(); current && controlOf(current))

@@ -57,6 +57,7 @@ public:
         layout->addWidget(buttons);
         constexpr int kLeast = 360;
         setMinimumWidth(std::max(kLeast, TitleWidth(*this)));
+        setAttribute(Qt::WA_KeyboardFocusChange); // the focused control marked, as on the target platform
     }
     QString answer() const { return edit_->text(); }
 
@@ -200,6 +201,7 @@ std::int16_t QtBackend::messageBox(const std::string& text, MsgButtons buttons, 
     else
         box.setEscapeButton(ok);
     box.setDefaultButton(ok);
+    box.setAttribute(Qt::WA_KeyboardFocusChange); // the focused button marked, as on the target platform
     // The box sizes itself to its layout, which a row this wide widens.
     auto* grid = static_cast<QGridLayout*>(box.layout());
     grid->addItem(new QSpacerItem(TitleWidth(box), 0), grid->rowCount(), 0, 1, grid->columnCount());

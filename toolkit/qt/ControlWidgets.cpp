@@ -104,7 +104,13 @@ struct LineEditor {
     static QString text(const QLineEdit* widget) { return widget->text(); }
     static QString toDisplay(const std::string& text) { return qt::toQt(text); }
     static std::string fromDisplay(const QString& text) { return fromQt(text); }
-    static void setText(QLineEdit* widget, const QString& text) { widget->setText(text); }
+    // The caret goes to the start, as the target platform's does, so that a
+    // text longer than the box shows its beginning, whatever the alignment.
+    static void setText(QLineEdit* widget, const QString& text)
+    {
+        widget->setText(text);
+        widget->setCursorPosition(0);
+    }
     static void insert(QLineEdit* widget, QChar key) { widget->insert(key); }
     template <class F>
     static void onEdited(QLineEdit* widget, F edited)

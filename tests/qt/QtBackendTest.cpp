@@ -259,8 +259,8 @@ TEST_F(QtBackendTest, ModalWindowsNest)
 }
 
 // A message box and the input box are modal dialogs owned by the active
-// window and centred on it, with a close box only and room for their whole
-// title; the window is active again when they close.
+// window and centred on it, with a close box only, a fixed border and room
+// for their whole title; the window is active again when they close.
 TEST_F(QtBackendTest, BoxesAreDialogsOwnedByTheActiveWindowAndWideEnoughForTheirTitle)
 {
     showModal<frm_NEST>([](FormWindow& window) {
@@ -273,6 +273,7 @@ TEST_F(QtBackendTest, BoxesAreDialogsOwnedByTheActiveWindowAndWideEnoughForTheir
                 EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
                 EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
                 EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+                EXPECT_EQ(box->minimumSize(), box->maximumSize());
                 QFont bold = box->font();
                 bold.setBold(true);
                 EXPECT_GT(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100);

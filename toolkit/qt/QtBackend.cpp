@@ -26,14 +26,16 @@ namespace {
 constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// The width a box needs for its whole title: the window manager sets it in
-// a bold face, beside the box's icon and its close box.
-int TitleWidth(const QWidget& box)
+// A row as wide as a box needs to be for its whole title, which the window
+// manager sets in a bold face beside the box's icon and its close box. Boxes
+// size themselves to their layout, which the row widens.
+QSpacerItem* TitleRow(const QWidget& box, int least)
 {
     constexpr int kTitleBarRoom = 120; // pixels: icon, buttons and margins
     QFont font = box.font();
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    return new QSpacerItem(std::max(least, width), 0);
 }
 
 // The modal input box: prompt, an empty answer field, OK and Cancel.
@@ -43,6 +45,7 @@ public:
     {
         setWindowTitle(title);
         auto* layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize); // a box's border cannot be dragged
         auto* label = new QLabel(prompt, this);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
@@ -56,7 +59,7 @@ public:
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
         constexpr int kLeast = 360;
-        setMinimumWidth(std::max(kLeast, TitleWidth(*this)));
+        layout->addItem(TitleRow(*this, kLeast));
         setAttribute(Qt::WA_KeyboardFocusChange); // the focused control marked, as on the target platform
     }
     QString answer() const { return edit_->text(); }
@@ -202,9 +205,8 @@ std::int16_t QtBackend::messageBox(const std::string& text, MsgButtons buttons, 
         box.setEscapeButton(ok);
     box.setDefaultButton(ok);
     box.setAttribute(Qt::WA_KeyboardFocusChange); // the focused button marked, as on the target platform
-    // The box sizes itself to its layout, which a row this wide widens.
     auto* grid = static_cast<QGridLayout*>(box.layout());
-    grid->addItem(new QSpacerItem(TitleWidth(box), 0), grid->rowCount(), 0, 1, grid->columnCount());
+    grid->addItem(TitleRow(box, 0), grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     reactivate();
     return box.clickedButton() == ok ? kMsgOk : kMsgCancel;

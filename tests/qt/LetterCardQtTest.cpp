@@ -123,9 +123,8 @@ TEST_F(LetterCardQtTest, EnterInAQuizBoxAnswersAndTheBoxEmptiesOnlyAfterTheMessa
             QTest::keyClick(box, Qt::Key_Return);
         });
         QTest::keyClick(english, Qt::Key_Return);
-        // The window manager's part: the card is active again.
-        window.activateWindow();
         Settle();
+        EXPECT_EQ(QApplication::activeWindow(), &window);
         EXPECT_EQ(whileUp, "alpa");
         EXPECT_EQ(english->text(), "");
         EXPECT_EQ(QApplication::focusWidget(), english);

@@ -12,9 +12,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,7 +47,8 @@ public:
 
 private:
     void Form_Unload(std::int16_t&) override { ++unloads; }
-    static constexpr FormSpec kWindow = {.name = "frm_NEST", .caption = "Nest", .width = 3000, .height = 1500};
+    static constexpr FormSpec kWindow = {
+        .name = "frm_NEST", .caption = "Nest", .width = 3000, .height = 1500, .left = 4500, .top = 4500};
     static constexpr ControlRow kLayout[] = {
         {ControlKind::CommandButton, "cmd_OPEN", "&Open", 100, 100, 1200, 400, 0},
     };
@@ -255,6 +258,68 @@ TEST_F(QtBackendTest, ModalWindowsNest)
     EXPECT_EQ(frm_NEST::unloads, 2);
 }
 
+// A message box and the input box are modal dialogs owned by the active
+// window and centred on it, with a close box only, a fixed border and room
+// for their whole title; the window is active again when they close.
+TEST_F(QtBackendTest, BoxesAreDialogsOwnedByTheActiveWindowAndWideEnoughForTheirTitle)
+{
+    showModal<frm_NEST>([](FormWindow& window) {
+        for (const bool input : {false, true}) {
+            QTimer::singleShot(0, [&window] {
+                QWidget* box = QApplication::activeModalWidget();
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->parentWidget(), &window);
+                const Qt::WindowFlags flags = box->windowFlags();
+                EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+                EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+                EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+                EXPECT_EQ(box->minimumSize(), box->maximumSize());
+                QFont bold = box->font();
+                bold.setBold(true);
+                EXPECT_GT(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100);
+                EXPECT_LE((box->geometry().center() - window.geometry().center()).manhattanLength(), 2);
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            QtBackend::user([input] {
+                if (input)
+                    (void)InputBox("A folder?", "Phonetics Quiz");
+                else
+                    (void)MsgBox("Wrong.", MsgButtons::Ok, MsgIcon::None, "Phonetics Quiz");
+            });
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 1000)) << (input ? "input box" : "message box");
+        }
+        window.close();
+    });
+}
+
+// The window manager is asked for exactly the buttons a layout names; a
+// fixed border cannot be dragged; a window without minimise and maximise
+// buttons is a dialog owned by the window it opens over.
+TEST_F(QtBackendTest, WindowFlagsNameTheLayoutsButtonsAndOwner)
+{
+    showModal<frm_NEST>([this](FormWindow& sizable) {
+        const Qt::WindowFlags minMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        EXPECT_EQ(sizable.windowType(), Qt::Window);
+        EXPECT_EQ(sizable.windowFlags() & minMax, minMax);
+        EXPECT_NE(sizable.minimumSize(), sizable.maximumSize());
+        QTimer::singleShot(0, [this, &sizable, minMax] {
+            FormWindow* fixed = top();
+            ASSERT_NE(fixed, &sizable);
+            EXPECT_EQ(fixed->windowType(), Qt::Dialog);
+            EXPECT_TRUE(fixed->windowFlags() & Qt::WindowCloseButtonHint);
+            EXPECT_FALSE(fixed->windowFlags() & minMax);
+            EXPECT_EQ(fixed->minimumSize(), fixed->maximumSize());
+            EXPECT_EQ(fixed->windowHandle()->transientParent(), sizable.windowHandle());
+            fixed->close();
+        });
+        QtBackend::user([] {
+            frm_ABOUT about;
+            ShowModal(about);
+        });
+        sizable.close();
+    });
+}
+
 TEST_F(QtBackendTest, PictureLoadedBeforeTheWindowIsShownIsThereWhenItOpens)
 {
     std::optional<frm_PICTURE> form;
@@ -328,6 +393,66 @@ TEST_F(QtBackendTest, TabEntersTheGroupAtItsSelectedButtonAndArrowsMoveTheSelect
         EXPECT_TRUE(two->isChecked());
         expectFocus(window, &form.rdi_TWO);
         EXPECT_EQ(form.clicks, (std::vector<std::string>{"ONE", "TWO"}));
+        QtBackend::user([&form] { Unload(form); });
+    });
+}
+
+// A frame draws its caption inside its top line, at the left, the line
+// running through the caption's middle; what it holds is placed from the
+// frame's own corner and keeps clear of the line.
+TEST_F(QtBackendTest, FrameDrawsItsCaptionOnItsTopLine)
+{
+    showModal<frm_KEYS>([](FormWindow& window) {
+        auto& form = *static_cast<frm_KEYS*>(window.form());
+        auto* frame = static_cast<tk::qt::FrameWidget*>(window.widgetOf(form.Frame1));
+        auto* one = child<QRadioButton>(window, "rdi_ONE");
+        EXPECT_EQ(one->pos(), QPoint(4, 20));
+        const int line = frame->topLine();
+        EXPECT_EQ(line, frame->fontMetrics().height() / 2);
+        EXPECT_GT(one->y(), line + 1);
+
+        const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = shown.pixel(shown.width() / 2, 1);
+        const auto ink = [&](int x, int y) { return shown.pixel(x, y) != ground; };
+        int firstRow = 0;
+        while (firstRow < shown.height() && !ink(shown.width() - 5, firstRow))
+            ++firstRow;
+        EXPECT_EQ(firstRow, line);
+        EXPECT_TRUE(ink(2, line));
+
+        const QRect caption = frame->captionRect();
+        EXPECT_FALSE(ink(caption.left(), line)); // the line breaks round the caption
+        int top = shown.height();
+        int bottom = -1;
+        for (int y = 0; y < caption.height(); ++y)
+            for (int x = caption.left(); x <= caption.right(); ++x)
+                if (ink(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_LT(top, line);
+        EXPECT_GT(bottom, line);
+        QtBackend::user([&form] { Unload(form); });
+    });
+}
+
+// The focused option button and command button show their focus mark,
+// whether Tab or the program moved the focus there.
+TEST_F(QtBackendTest, FocusedControlsShowTheirFocusMark)
+{
+    showModal<frm_KEYS>([](FormWindow& window) {
+        auto& form = *static_cast<frm_KEYS*>(window.form());
+        auto* two = child<QRadioButton>(window, "rdi_TWO");
+        auto* a = child<QPushButton>(window, "cmd_A");
+        const QImage twoPlain = two->grab().toImage();
+        const QImage aPlain = a->grab().toImage();
+        QTest::keyClick(child<QLineEdit>(window, "txt_A"), Qt::Key_Tab);
+        ASSERT_TRUE(two->hasFocus());
+        EXPECT_NE(two->grab().toImage(), twoPlain);
+        QtBackend::user([&form] { form.cmd_A.setFocus(); });
+        ASSERT_TRUE(a->hasFocus());
+        EXPECT_NE(a->grab().toImage(), aPlain);
+        EXPECT_EQ(two->grab().toImage(), twoPlain);
         QtBackend::user([&form] { Unload(form); });
     });
 }

@@ -20,14 +20,16 @@ using tk::qt::QtBackend;
 
 namespace {
 
-// A short multi-line box that must scroll, as the score viewer's, and two
-// single-line boxes, one without a limit and one with.
+// A short multi-line box that must scroll, as the score viewer's, two
+// single-line boxes, one without a limit and one with, and a narrow
+// right-aligned one.
 class frm_BOXES : public Form {
 public:
     frm_BOXES() : Form(kWindow) { applyLayout(kLayout); }
     TextBox txt_LOG{*this, "txt_LOG"};
     TextBox txt_LINE{*this, "txt_LINE"};
     TextBox txt_NAME{*this, "txt_NAME"};
+    TextBox txt_KIND{*this, "txt_KIND"};
 
 private:
     static constexpr FormSpec kWindow = {.name = "frm_BOXES", .caption = "Boxes", .width = 6000, .height = 3000};
@@ -36,6 +38,7 @@ private:
          {.MultiLine = true, .Scroll = ScrollBars::Vertical, .Locked = true}},
         {ControlKind::TextBox, "txt_LINE", "", 60, 1200, 5000, 285, 1},
         {ControlKind::TextBox, "txt_NAME", "", 60, 1800, 5000, 285, 2, {.MaxLength = 5}},
+        {ControlKind::TextBox, "txt_KIND", "", 60, 2400, 1500, 285, 3, {.Align = Alignment::Right}},
     };
 };
 
@@ -166,6 +169,24 @@ TEST_F(TextBoxQtTest, SingleLineBoxHoldsTheWholeTextAndKeepsTheSelection)
     setText(form->txt_NAME, "Alexandros");
     EXPECT_EQ(name->text(), "Alexandros");
     EXPECT_EQ(form->txt_NAME.text(), "Alexandros");
+}
+
+// A text the program sets that is longer than its box shows from its start,
+// the caret before its first character, whatever the box's alignment.
+TEST_F(TextBoxQtTest, SingleLineBoxShowsTheStartOfATextLongerThanItself)
+{
+    for (TextBox* box : {&form->txt_KIND, &form->txt_LINE}) {
+        SCOPED_TRACE(box->name());
+        auto* line = widget<QLineEdit>(*box);
+        const std::string text = box == &form->txt_KIND ? "Sibilant Digraph (Surd or Sonant)" : std::string(300, 'w');
+        ASSERT_GT(line->fontMetrics().horizontalAdvance(QString::fromStdString(text)), line->width());
+        setText(*box, text);
+        (void)line->grab();
+        EXPECT_EQ(line->cursorPosition(), 0);
+        const int caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        EXPECT_GE(caret, 0);
+        EXPECT_LT(caret, line->width() / 4);
+    }
 }
 
 } // namespace

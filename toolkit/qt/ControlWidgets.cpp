@@ -4,7 +4,6 @@
 #include "toolkit/qt/QtBackend.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -104,7 +104,13 @@ struct LineEditor {
     static QString text(const QLineEdit* widget) { return widget->text(); }
     static QString toDisplay(const std::string& text) { return qt::toQt(text); }
     static std::string fromDisplay(const QString& text) { return fromQt(text); }
-    static void setText(QLineEdit* widget, const QString& text) { widget->setText(text); }
+    // The caret goes to the start, as the target platform's does, so that a
+    // text longer than the box shows its beginning, whatever the alignment.
+    static void setText(QLineEdit* widget, const QString& text)
+    {
+        widget->setText(text);
+        widget->setCursorPosition(0);
+    }
     static void insert(QLineEdit* widget, QChar key) { widget->insert(key); }
     template <class F>
     static void onEdited(QLineEdit* widget, F edited)
@@ -235,10 +241,10 @@ private:
 
 class FrameAdaptor : public ControlAdaptor {
 public:
-    FrameAdaptor(Frame& frame, QWidget* parent) : ControlAdaptor(frame, new QGroupBox(parent)), frame_(frame) {}
+    FrameAdaptor(Frame& frame, QWidget* parent) : ControlAdaptor(frame, new FrameWidget(parent)), frame_(frame) {}
 
 private:
-    void apply() override { static_cast<QGroupBox*>(widget())->setTitle(qt::toQt(frame_.caption())); }
+    void apply() override { static_cast<FrameWidget*>(widget())->setTitle(qt::toQt(frame_.caption())); }
     Frame& frame_;
 };
 
@@ -386,6 +392,37 @@ void PictureWidget::paintEvent(QPaintEvent*)
     if (border_) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+int FrameWidget::topLine() const
+{
+    return fontMetrics().height() / 2;
+}
+
+QRect FrameWidget::captionRect() const
+{
+    if (title().isEmpty())
+        return {};
+    // A blank's room each side of the text breaks the line round it.
+    constexpr int kIndent = 6;
+    const int gap = fontMetrics().horizontalAdvance(u' ') / 2;
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, title());
+    return {kIndent, 0, text.width() + 2 * gap, fontMetrics().height()};
+}
+
+void FrameWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect border = rect().adjusted(0, topLine(), -1, -1);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(border.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(border.adjusted(1, 1, 0, 0));
+    if (const QRect caption = captionRect(); !caption.isEmpty()) {
+        painter.fillRect(caption, palette().window());
+        style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                              title(), QPalette::WindowText);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/Control.h"
 
 #include <QFont>
+#include <QGroupBox>
 #include <QPixmap>
 #include <QWidget>
 
@@ -59,6 +60,20 @@ private:
     QPixmap pixmap_;
     bool stretch_;
     bool border_ = false;
+};
+
+// A frame drawn the target platform's way: an etched border whose top line
+// runs through the middle of the caption, which sits inside it at the left;
+// what the frame holds is placed from its own top-left corner.
+class FrameWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    // The row of the border's top line, and where the caption is drawn.
+    int topLine() const;
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A menu item: a menu of its own when it has items, else an action.

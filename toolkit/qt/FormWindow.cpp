@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,9 +19,13 @@
 namespace tk::qt {
 namespace {
 
+// The buttons the layout names, and no others. A window with neither
+// minimise nor maximise button is a dialog to the window manager: X11 keeps
+// it over the window it opens from (see present()).
 Qt::WindowFlags flagsFor(const FormSpec& spec)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    const bool dialog = !spec.minButton && !spec.maxButton;
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (spec.minButton)
         flags |= Qt::WindowMinimizeButtonHint;
@@ -97,7 +102,8 @@ char accessLetter(const QKeyEvent* event)
 
 } // namespace
 
-FormWindow::FormWindow(Form& form, bool modal) : QWidget(nullptr, flagsFor(form.spec())), form_(&form)
+FormWindow::FormWindow(Form& form, bool modal, QWidget* owner)
+    : QWidget(nullptr, flagsFor(form.spec())), form_(&form), owner_(owner)
 {
     setObjectName(toQt(form.name()));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -231,13 +237,19 @@ void FormWindow::present()
 {
     const FormSpec& spec = form_->spec();
     move(toPixels(spec.left), toPixels(spec.top) - menuHeight());
+    if (owner_) {
+        // Owned by the window it opens over, as the target platform's modal
+        // windows are; without a Qt parent, so that each keeps its own life.
+        winId();
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    }
     switch (form_->windowState()) {
     case WindowState::Maximized: showMaximized(); break;
     case WindowState::Minimized: showMinimized(); break;
     case WindowState::Normal: show(); break;
     }
+    // A window just shown is on top already; not every platform can raise.
     activateWindow();
-    raise();
     focusChanged();
 }
 
@@ -269,6 +281,9 @@ void FormWindow::refresh()
 void FormWindow::focusChanged()
 {
     Control* focused = form_->focused();
+    // The target platform always marks the focused control: the styles
+    // draw their focus frame only after the keyboard has moved the focus.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (QWidget* widget = focused ? widgetOf(*focused) : nullptr)
         widget->setFocus(Qt::OtherFocusReason);
     else if (QWidget* current = QApplication::focusWidget(); current && controlOf(current))

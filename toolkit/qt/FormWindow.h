@@ -3,6 +3,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/qt/ControlWidgets.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -18,7 +19,8 @@ namespace tk::qt {
 // area, where the controls sit at their layout places.
 class FormWindow : public QWidget, public FormView {
 public:
-    FormWindow(Form& form, bool modal);
+    // `owner`: the window a modal one opens over, or null.
+    FormWindow(Form& form, bool modal, QWidget* owner);
     ~FormWindow() override;
 
     Form* form() const { return form_; }
@@ -52,6 +54,7 @@ private:
     void reportInnerSize();
 
     Form* form_;
+    QPointer<QWidget> owner_;
     QWidget* inner_;
     std::vector<std::unique_ptr<ControlAdaptor>> adaptors_;
     std::vector<std::unique_ptr<MenuAdaptor>> menus_;

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFile>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,16 +17,35 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tk::qt {
 namespace {
+
+// A message or input box: a modal dialog with a title and a close box only.
+constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// A row as wide as a box needs to be for its whole title, which the window
+// manager sets in a bold face beside the box's icon and its close box. Boxes
+// size themselves to their layout, which the row widens.
+QSpacerItem* TitleRow(const QWidget& box, int least)
+{
+    constexpr int kTitleBarRoom = 120; // pixels: icon, buttons and margins
+    QFont font = box.font();
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    return new QSpacerItem(std::max(least, width), 0);
+}
 
 // The modal input box: prompt, an empty answer field, OK and Cancel.
 class InputDialog : public QDialog {
 public:
-    InputDialog(const QString& prompt, const QString& title)
+    InputDialog(const QString& prompt, const QString& title, QWidget* owner) : QDialog(owner, kBoxFlags)
     {
         setWindowTitle(title);
         auto* layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize); // a box's border cannot be dragged
         auto* label = new QLabel(prompt, this);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
@@ -38,7 +58,9 @@ public:
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
-        setMinimumWidth(360);
+        constexpr int kLeast = 360;
+        layout->addItem(TitleRow(*this, kLeast));
+        setAttribute(Qt::WA_KeyboardFocusChange); // the focused control marked, as on the target platform
     }
     QString answer() const { return edit_->text(); }
 
@@ -106,9 +128,24 @@ FormWindow* QtBackend::window(const Form& form) const
     return it == windows_.end() ? nullptr : it->second;
 }
 
+FormWindow* QtBackend::activeWindow(const Form* except) const
+{
+    const auto& shown = desktop().shownForms();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (FormWindow* window = *it != except ? this->window(**it) : nullptr)
+            return window;
+    return nullptr;
+}
+
+void QtBackend::reactivate()
+{
+    if (FormWindow* window = activeWindow(nullptr))
+        window->activateWindow();
+}
+
 void QtBackend::open(Form& form, bool modal)
 {
-    auto* window = new FormWindow(form, modal);
+    auto* window = new FormWindow(form, modal, modal ? activeWindow(&form) : nullptr);
     windows_[&form] = window;
     window->present();
 }
@@ -135,6 +172,7 @@ void QtBackend::close(Form& form)
     window->retire();
     // A handler of this window may still be on the stack.
     window->deleteLater();
+    reactivate();
 }
 
 int QtBackend::exec()
@@ -152,7 +190,8 @@ void QtBackend::quit(int status)
 std::int16_t QtBackend::messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                    const std::string& title)
 {
-    QMessageBox box;
+    QMessageBox box(activeWindow(nullptr));
+    box.setWindowFlags(kBoxFlags);
     box.setWindowTitle(toQt(title));
     box.setText(toQt(text));
     box.setTextFormat(Qt::PlainText);
@@ -165,14 +204,20 @@ std::int16_t QtBackend::messageBox(const std::string& text, MsgButtons buttons, 
     else
         box.setEscapeButton(ok);
     box.setDefaultButton(ok);
+    box.setAttribute(Qt::WA_KeyboardFocusChange); // the focused button marked, as on the target platform
+    auto* grid = static_cast<QGridLayout*>(box.layout());
+    grid->addItem(TitleRow(box, 0), grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
+    reactivate();
     return box.clickedButton() == ok ? kMsgOk : kMsgCancel;
 }
 
 std::string QtBackend::inputBox(const std::string& prompt, const std::string& title)
 {
-    InputDialog dialog(toQt(prompt), toQt(title));
-    return dialog.exec() == QDialog::Accepted ? fromQt(dialog.answer()) : std::string();
+    InputDialog dialog(toQt(prompt), toQt(title), activeWindow(nullptr));
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate();
+    return accepted ? fromQt(dialog.answer()) : std::string();
 }
 
 PrinterDevice& QtBackend::defaultPrinter()

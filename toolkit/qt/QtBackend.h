@@ -43,6 +43,12 @@ public:
     PrinterDevice& defaultPrinter() override;
 
 private:
+    // The program's active window: that of the form shown last, `except`
+    // aside. What opens over it is owned by it.
+    FormWindow* activeWindow(const Form* except) const;
+    // Activates it again once what was over it has gone.
+    void reactivate();
+
     QtPrinter printer_;
     std::map<const Form*, FormWindow*> windows_;
     QMetaObject::Connection focusWatch_;

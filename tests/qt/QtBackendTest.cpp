@@ -5,9 +5,11 @@
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/QtBackend.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -261,8 +263,19 @@ TEST_F(QtBackendTest, ModalWindowsNest)
 // A message box and the input box are modal dialogs owned by the active
 // window and centred on it, with a close box only, a fixed border and room
 // for their whole title; the window is active again when they close.
+// A style that, as some desktops' do, puts icons on dialog buttons.
+class IconButtonStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 TEST_F(QtBackendTest, BoxesAreDialogsOwnedByTheActiveWindowAndWideEnoughForTheirTitle)
 {
+    QApplication::setStyle(new IconButtonStyle);
     showModal<frm_NEST>([](FormWindow& window) {
         for (const bool input : {false, true}) {
             QTimer::singleShot(0, [&window] {
@@ -278,6 +291,8 @@ TEST_F(QtBackendTest, BoxesAreDialogsOwnedByTheActiveWindowAndWideEnoughForTheir
                 bold.setBold(true);
                 EXPECT_GT(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100);
                 EXPECT_LE((box->geometry().center() - window.geometry().center()).manhattanLength(), 2);
+                for (const QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                    EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
                 QTest::keyClick(box, Qt::Key_Escape);
             });
             QtBackend::user([input] {

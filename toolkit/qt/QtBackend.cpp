@@ -12,6 +12,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -38,6 +40,13 @@ QSpacerItem* TitleRow(const QWidget& box, int least)
     return new QSpacerItem(std::max(least, width), 0);
 }
 
+// The platform's boxes have plain buttons, without the style's icons.
+void PlainButtons(const QWidget& box)
+{
+    for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
+        button->setIcon(QIcon());
+}
+
 // The modal input box: prompt, an empty answer field, OK and Cancel.
 class InputDialog : public QDialog {
 public:
@@ -58,6 +67,7 @@ public:
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
+        PlainButtons(*this);
         constexpr int kLeast = 360;
         layout->addItem(TitleRow(*this, kLeast));
         setAttribute(Qt::WA_KeyboardFocusChange); // the focused control marked, as on the target platform
@@ -204,6 +214,7 @@ std::int16_t QtBackend::messageBox(const std::string& text, MsgButtons buttons, 
     else
         box.setEscapeButton(ok);
     box.setDefaultButton(ok);
+    PlainButtons(box);
     box.setAttribute(Qt::WA_KeyboardFocusChange); // the focused button marked, as on the target platform
     auto* grid = static_cast<QGridLayout*>(box.layout());
     grid->addItem(TitleRow(box, 0), grid->rowCount(), 0, 1, grid->columnCount());

@@ -2,6 +2,7 @@
 #include "app/Module.h"
 #include "app/frm_MAIN.h"
 #include "drills/AlphabetReview.h"
+#include "drills/RandomRow.h"
 #include "drills/frm_REVIEW.h"
 #include "script/Script.h"
 #include "script/Steps.h"
@@ -258,11 +259,16 @@ TEST_F(AlphabetReviewTest, ArrowKeysChangeTheOrderAndTheChoiceCarriesToTheNextCa
     EXPECT_EQ(g_RandomOrder, 0);
 }
 
+// The alphabet cards' 28 rows and the phonetics review's 34.
 TEST(CardRows, TheLargestDrawBelowOneGivesTheLastRow)
 {
-    EXPECT_EQ(RowOfDraw(0.0f), 0);
-    EXPECT_EQ(RowOfDraw(std::nextafter(1.0f, 0.0f)), 27);
-    EXPECT_EQ(RowOfDraw(0.5f), 14);
+    const float largest = std::nextafter(1.0f, 0.0f);
+    EXPECT_EQ(RowOfDraw(0.0f, kAlphabetRows), 0);
+    EXPECT_EQ(RowOfDraw(largest, kAlphabetRows), 27);
+    EXPECT_EQ(RowOfDraw(0.5f, kAlphabetRows), 14);
+    EXPECT_EQ(RowOfDraw(0.0f, kLetterRows), 0);
+    EXPECT_EQ(RowOfDraw(largest, kLetterRows), 33);
+    EXPECT_EQ(RowOfDraw(0.5f, kLetterRows), 17);
 }
 
 TEST_F(AlphabetReviewTest, TheMenuItemRunsTheReview)

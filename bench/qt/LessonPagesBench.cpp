@@ -44,36 +44,41 @@ void ShowPages(benchmark::State& state, const std::function<void()>& show)
         state.SkipWithError("the page was not shown and left");
 }
 
+// A page file `file` of `size` bytes (named so in `bytes`), in paragraphs or,
+// with the argument 1, in one, shown through `show` per iteration; a lesson
+// page must have been left by Next.
+void BenchPage(benchmark::State& state, const char* file, std::size_t size, const char* bytes,
+               const std::function<void()>& show, bool leftByNext)
+{
+    const bool oneParagraph = state.range(0) == 1;
+    BenchFolder folder;
+    folder.write(file, LessonText(size, oneParagraph));
+    ShowPages(state, show);
+    if (leftByNext && g_Result != kResultNext)
+        state.SkipWithError("the page was not left by Next");
+    state.SetLabel(std::string(bytes) + (oneParagraph ? ", one paragraph" : ", paragraphs"));
+}
+
 void BM_TextPage(benchmark::State& state)
 {
-    BenchFolder folder;
-    folder.write("page.txt", LessonText(32767, state.range(0) == 1));
-    ShowPages(state, [] { ShowLessonPage("An Introduction to the Greek Language", "page.txt", kBackEnabled); });
-    if (g_Result != kResultNext)
-        state.SkipWithError("the page was not left by Next");
-    state.SetLabel(state.range(0) == 1 ? "32,767 bytes, one paragraph" : "32,767 bytes, paragraphs");
+    BenchPage(state, "page.txt", 32767, "32,767 bytes", [] {
+        ShowLessonPage("An Introduction to the Greek Language", "page.txt", kBackEnabled);
+    }, true);
 }
 BENCHMARK(BM_TextPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PicturePage(benchmark::State& state)
 {
-    BenchFolder folder;
-    folder.write("page.txt", LessonText(32767, state.range(0) == 1));
-    ShowPages(state, [] {
+    BenchPage(state, "page.txt", 32767, "32,767 bytes", [] {
         ShowCharSetPage("An Introduction to the Greek Language", "page.txt", 157, kBackEnabled);
-    });
-    if (g_Result != kResultNext)
-        state.SkipWithError("the page was not left by Next");
-    state.SetLabel(state.range(0) == 1 ? "32,767 bytes, one paragraph" : "32,767 bytes, paragraphs");
+    }, true);
 }
 BENCHMARK(BM_PicturePage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The chart window has no Next: it is closed.
 void BM_AlphabetChart(benchmark::State& state)
 {
-    BenchFolder folder;
-    folder.write("alphab01.txt", LessonText(40000, state.range(0) == 1));
-    ShowPages(state, ShowAlphabetChart);
-    state.SetLabel(state.range(0) == 1 ? "40,000 bytes, one paragraph" : "40,000 bytes, paragraphs");
+    BenchPage(state, "alphab01.txt", 40000, "40,000 bytes", ShowAlphabetChart, false);
 }
 BENCHMARK(BM_AlphabetChart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,9 @@
 #include "drills/AlphabetReview.h"
 
 #include "app/Capitalize.h"
+#include "drills/RandomRow.h"
 #include "drills/frm_REVIEW.h"
 #include "toolkit/Desktop.h"
-#include "toolkit/Random.h"
 
 #include <cstddef>
 
@@ -44,19 +44,9 @@ void RunAlphabetReview()
     } while (g_Result != kResultQuit);
 }
 
-// Single precision throughout: the largest draw below 1 still gives 27.
-std::int16_t RowOfDraw(float r)
-{
-    return static_cast<std::int16_t>(static_cast<float>(kAlphabetRows) * r);
-}
-
 std::int16_t NextCardRow(std::int16_t row)
 {
-    if (g_RandomOrder == -1) {
-        std::int16_t drawn = row;
-        while (drawn == row)
-            drawn = RowOfDraw(Rnd());
-        return drawn;
-    }
+    if (g_RandomOrder == -1)
+        return OtherRandomRow(row, kAlphabetRows);
     return static_cast<std::int16_t>((row + 1) % kAlphabetRows);
 }

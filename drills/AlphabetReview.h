@@ -25,9 +25,6 @@ PageResult ShowReviewCard(const std::string& caption, std::int16_t row, std::int
 // Steps through the cards from row 0 until one leaves Quit.
 void RunAlphabetReview();
 
-// The card row a draw r (0 <= r < 1) of the random numbers stands for.
-std::int16_t RowOfDraw(float r);
-
 // The row after a card of `row` that was left with Next: with Random chosen,
 // a random row other than `row`; else the next row, after the last row 0.
 std::int16_t NextCardRow(std::int16_t row);

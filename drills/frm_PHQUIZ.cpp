@@ -1,11 +1,11 @@
 #include "drills/frm_PHQUIZ.h"
 
 #include "app/Module.h"
+#include "app/PageButtons.h"
+#include "drills/RandomRow.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/Error.h"
-#include "toolkit/Random.h"
 
-#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -123,10 +123,7 @@ void frm_PHQUIZ::Populate(std::int16_t m_ChrIndex)
 void frm_PHQUIZ::cmd_NEXT_Click()
 {
     if (rdi_RANDOM.value()) {
-        std::int16_t row = g_ChrIndex;
-        while (row == g_ChrIndex)
-            row = static_cast<std::int16_t>(std::floor(static_cast<float>(kRows) * Rnd()));
-        g_ChrIndex = row;
+        g_ChrIndex = OtherRandomRow(g_ChrIndex, kRows);
     } else {
         g_ChrIndex = static_cast<std::int16_t>(g_ChrIndex + 1);
         if (g_ChrIndex == kRows)
@@ -145,6 +142,5 @@ void frm_PHQUIZ::cmd_BACK_Click()
 
 void frm_PHQUIZ::cmd_QUIT_Click()
 {
-    g_Result = kResultQuit;
-    Unload(*this);
+    LeavePage(*this, kResultQuit);
 }

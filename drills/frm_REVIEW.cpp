@@ -2,6 +2,7 @@
 
 #include "app/Capitalize.h"
 #include "app/Module.h"
+#include "app/PageButtons.h"
 #include "toolkit/Desktop.h"
 
 #include <cstddef>
@@ -99,20 +100,17 @@ void frm_REVIEW::Form_Unload(std::int16_t&)
 
 void frm_REVIEW::cmd_NEXT_Click()
 {
-    g_Result = kResultNext;
-    Unload(*this);
+    LeavePage(*this, kResultNext);
 }
 
 void frm_REVIEW::cmd_BACK_Click()
 {
-    g_Result = kResultBack;
-    Unload(*this);
+    LeavePage(*this, kResultBack);
 }
 
 void frm_REVIEW::cmd_QUIT_Click()
 {
-    g_Result = kResultQuit;
-    Unload(*this);
+    LeavePage(*this, kResultQuit);
 }
 
 // Once this question's name has been answered right, Enter here only moves
@@ -144,8 +142,7 @@ void frm_REVIEW::txt_GUIDE_KeyPress(std::int16_t& keyAscii)
     keyAscii = 0;
     if (txt_GUIDE.text() == LetterTable.Guide[CardRow()]) {
         g_GuideScore += 1;
-        g_Result = kResultNext;
-        Unload(*this);
+        LeavePage(*this, kResultNext);
         return;
     }
     g_GuideScore -= 0.5f;

@@ -29,9 +29,3 @@ PageResult ShowCharSetPage(const std::string& caption, const std::string& fileNa
     ShowModal(page);
     return g_Result;
 }
-
-void LeavePage(Form& page, PageResult result)
-{
-    g_Result = result;
-    Unload(page);
-}

@@ -11,10 +11,6 @@
 #include <cstdint>
 #include <string>
 
-namespace tk {
-class Form;
-}
-
 // A page's Back flag, a 16-bit truth value: the Enabled state of its Back.
 inline constexpr std::int16_t kBackDisabled = 0;
 inline constexpr std::int16_t kBackEnabled = -1;
@@ -27,6 +23,3 @@ PageResult ShowLessonPage(const std::string& caption, const std::string& fileNam
 // page file has been read and closed.
 PageResult ShowCharSetPage(const std::string& caption, const std::string& fileName, std::int16_t picture,
                            std::int16_t backFlag);
-
-// What a page button does: its result into g_Result, then its page unloaded.
-void LeavePage(tk::Form& page, PageResult result);

@@ -1,6 +1,6 @@
 #include "lessons/frm_GEN_CHR_MAP.h"
 
-#include "lessons/LessonPages.h"
+#include "app/PageButtons.h"
 
 using namespace tk;
 

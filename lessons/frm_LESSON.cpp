@@ -1,6 +1,6 @@
 #include "lessons/frm_LESSON.h"
 
-#include "lessons/LessonPages.h"
+#include "app/PageButtons.h"
 
 using namespace tk;
 

@@ -1,26 +1,19 @@
 // The lesson pages on real widgets (Qt's offscreen platform): each showing
 // reads its file, builds a fresh window from its layout, lays out and paints
 // its text and picture, and is unloaded again.
+#include "WindowBench.h"
+
 #include "app/Module.h"
 #include "lessons/AlphabetChart.h"
 #include "lessons/LessonPages.h"
 #include "toolkit/Desktop.h"
-#include "toolkit/qt/FormWindow.h"
-#include "toolkit/qt/QtBackend.h"
-
-#include <QApplication>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
-
-using tk::qt::QtBackend;
 
 // A text of exactly `length` bytes: paragraphs of about 400 characters
 // between blank lines, as the lesson texts are written, or a single
@@ -39,90 +32,53 @@ std::string LessonText(std::size_t length, bool oneParagraph)
     return text + "\r\n";
 }
 
-// A folder of its own for the page files, current while the benchmarks run.
-class BenchFolder {
-public:
-    BenchFolder() : saved_(std::filesystem::current_path())
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvallo-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-    }
-    ~BenchFolder()
-    {
-        std::filesystem::current_path(saved_);
-        std::filesystem::remove_all(path_);
-    }
-    static void write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(name, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path saved_, path_;
-};
-
-// Once the page is up: painted whole (its text laid out as it wraps), then
-// left by the click of its default button, as Enter would.
-void PaintAndLeave(QtBackend& backend)
+// Shows one page per iteration through `show`: painted whole (its text laid
+// out as it wraps), then left by the click of its default button, as Enter
+// would. g_Result is left as the page's Next or Close left it.
+void ShowPages(benchmark::State& state, const std::function<void()>& show)
 {
-    QtBackend::user([&backend] {
-        tk::Form& page = *tk::desktop().shownForms().back();
-        backend.window(page)->repaint();
-        page.click(*page.defaultButton());
-    });
-}
-
-// Shows one page per iteration through `show`; g_Result is left as the
-// page's Next or Close left it.
-template <class Show>
-void ShowPages(benchmark::State& state, Show show)
-{
-    ResetModule();
-    tk::desktop().reset();
-    QtBackend backend;
-    for (auto _ : state) {
-        QTimer::singleShot(0, [&backend] { PaintAndLeave(backend); });
-        QtBackend::user(show);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    BenchProgram program;
+    for (auto _ : state)
+        PaintAndLeave(program, show, [](tk::Form& page) { page.click(*page.defaultButton()); });
     if (tk::desktop().ending() || !tk::desktop().shownForms().empty())
         state.SkipWithError("the page was not shown and left");
-    tk::desktop().reset();
+}
+
+// A page file `file` of `size` bytes (named so in `bytes`), in paragraphs or,
+// with the argument 1, in one, shown through `show` per iteration; a lesson
+// page must have been left by Next.
+void BenchPage(benchmark::State& state, const char* file, std::size_t size, const char* bytes,
+               const std::function<void()>& show, bool leftByNext)
+{
+    const bool oneParagraph = state.range(0) == 1;
+    BenchFolder folder;
+    folder.write(file, LessonText(size, oneParagraph));
+    ShowPages(state, show);
+    if (leftByNext && g_Result != kResultNext)
+        state.SkipWithError("the page was not left by Next");
+    state.SetLabel(std::string(bytes) + (oneParagraph ? ", one paragraph" : ", paragraphs"));
 }
 
 void BM_TextPage(benchmark::State& state)
 {
-    BenchFolder folder;
-    folder.write("page.txt", LessonText(32767, state.range(0) == 1));
-    ShowPages(state, [] { ShowLessonPage("An Introduction to the Greek Language", "page.txt", kBackEnabled); });
-    if (g_Result != kResultNext)
-        state.SkipWithError("the page was not left by Next");
-    state.SetLabel(state.range(0) == 1 ? "32,767 bytes, one paragraph" : "32,767 bytes, paragraphs");
+    BenchPage(state, "page.txt", 32767, "32,767 bytes", [] {
+        ShowLessonPage("An Introduction to the Greek Language", "page.txt", kBackEnabled);
+    }, true);
 }
 BENCHMARK(BM_TextPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PicturePage(benchmark::State& state)
 {
-    BenchFolder folder;
-    folder.write("page.txt", LessonText(32767, state.range(0) == 1));
-    ShowPages(state, [] {
+    BenchPage(state, "page.txt", 32767, "32,767 bytes", [] {
         ShowCharSetPage("An Introduction to the Greek Language", "page.txt", 157, kBackEnabled);
-    });
-    if (g_Result != kResultNext)
-        state.SkipWithError("the page was not left by Next");
-    state.SetLabel(state.range(0) == 1 ? "32,767 bytes, one paragraph" : "32,767 bytes, paragraphs");
+    }, true);
 }
 BENCHMARK(BM_PicturePage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The chart window has no Next: it is closed.
 void BM_AlphabetChart(benchmark::State& state)
 {
-    BenchFolder folder;
-    folder.write("alphab01.txt", LessonText(40000, state.range(0) == 1));
-    ShowPages(state, ShowAlphabetChart);
-    state.SetLabel(state.range(0) == 1 ? "40,000 bytes, one paragraph" : "40,000 bytes, paragraphs");
+    BenchPage(state, "alphab01.txt", 40000, "40,000 bytes", ShowAlphabetChart, false);
 }
 BENCHMARK(BM_AlphabetChart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

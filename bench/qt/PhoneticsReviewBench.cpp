@@ -1,4 +1,5 @@
-#include "app/LetterTable.h"
+#include "WindowBench.h"
+
 #include "app/Module.h"
 #include "drills/frm_PHQUIZ.h"
 #include "toolkit/Desktop.h"
@@ -10,37 +11,25 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <optional>
 
 namespace {
 
 using tk::qt::QtBackend;
 
-// The sample letter table, read from its folder.
-void LoadSampleTable()
-{
-    const auto saved = std::filesystem::current_path();
-    std::filesystem::current_path(MORVALLO_SAMPLE_DATA);
-    ParseLetterTable();
-    std::filesystem::current_path(saved);
-}
-
 // One press of Next as the learner makes it: the button's click through the
 // dispatch point, the row's pictures and texts into the widgets, and the
 // window painted again. Round and round all 34 rows, in either order.
 void BM_PhoneticsReviewNext(benchmark::State& state)
 {
-    ResetModule();
-    tk::desktop().reset();
-    QtBackend backend;
+    BenchProgram program;
     LoadSampleTable();
     std::optional<frm_PHQUIZ> review;
     QtBackend::user([&] {
         review.emplace();
         tk::Show(*review);
     });
-    tk::qt::FormWindow* window = backend.window(*review);
+    tk::qt::FormWindow* window = program.backend().window(*review);
     auto* next = qobject_cast<QAbstractButton*>(window->widgetOf(review->cmd_NEXT));
     if (state.range(0) == 1)
         QtBackend::user([&] { review->click(review->rdi_RANDOM); });
@@ -53,9 +42,6 @@ void BM_PhoneticsReviewNext(benchmark::State& state)
     if (state.range(0) == 0 && g_ChrIndex != static_cast<std::int16_t>(state.iterations() % kLetterRows))
         state.SkipWithError("Next did not move the review");
     state.SetLabel(state.range(0) == 1 ? "Random" : "Sequential");
-    review.reset();
-    tk::desktop().reset();
-    ResetModule();
 }
 BENCHMARK(BM_PhoneticsReviewNext)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -5,15 +5,13 @@
 #include "drills/AlphabetReview.h"
 #include "drills/frm_REVIEW.h"
 #include "drills/frm_SCORE_REPORT.h"
+#include "script/LetterCards.h"
 #include "script/Script.h"
 #include "script/Steps.h"
-#include "script/TempFolder.h"
-#include "toolkit/Picture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,16 +27,6 @@ std::string WrongAgain(const std::string& answer)
 std::string Question(int number)
 {
     return "Phonetics Quiz, Question " + std::to_string(number);
-}
-
-// The row a card shows, told by its two pictures; -1 for none.
-std::int16_t RowOf(const frm_REVIEW& card)
-{
-    for (std::int16_t row = 0; row < kAlphabetRows; ++row)
-        if (card.pic_UPPER.picture() == tk::NumberedPicture(LetterTable.Upper[row]) &&
-            card.pic_LOWER.picture() == tk::NumberedPicture(LetterTable.Lower[row]))
-            return row;
-    return -1;
 }
 
 // Types `text` into `box`, clicking it first unless it has the focus, then
@@ -59,18 +47,8 @@ void AnswerRight(frm_REVIEW& card)
     Answer(card, card.txt_GUIDE, LetterTable.Guide[row]);
 }
 
-// Each scenario is a fresh run of the program with the sample letter table.
-class AlphabetQuizTest : public ::testing::Test {
+class AlphabetQuizTest : public LetterCardTest {
 protected:
-    void SetUp() override { folder.copySampleData(); }
-
-    Script& start()
-    {
-        script.emplace();
-        ParseLetterTable();
-        return *script;
-    }
-    void card(std::function<void(frm_REVIEW&)> act) { script->window<frm_REVIEW>(std::move(act)); }
     // The score report, expected to show `score` out of `possible`; left by
     // Don't Save.
     void report(const std::string& score, const std::string& possible)
@@ -80,6 +58,17 @@ protected:
             EXPECT_EQ(r.txt_POSS_SCORE.text(), possible);
             Click(r.Command1);
         });
+    }
+    // The card answered with the right name and a wrong guide word, then
+    // closed by its close box once the wrong-try message is answered.
+    void closedAfterRightNameAndWrongGuide()
+    {
+        card([](frm_REVIEW& f) {
+            Answer(f, f.txt_ENGLISH, "alpha");
+            Answer(f, f.txt_GUIDE, "x");
+            CloseBox(f);
+        });
+        script->message();
     }
     void runQuiz()
     {
@@ -98,9 +87,6 @@ protected:
         }
         return texts;
     }
-
-    TempFolder folder;
-    std::optional<Script> script;
 };
 
 TEST_F(AlphabetQuizTest, QuizCardAsksForBothAnswersAndRightAnswersScoreOneEach)
@@ -315,12 +301,7 @@ TEST_F(AlphabetQuizTest, QuitBeforeAnyCountedCardShowsNoReport)
     runQuiz();
 
     start();
-    card([](frm_REVIEW& f) {
-        Answer(f, f.txt_ENGLISH, "alpha");
-        Answer(f, f.txt_GUIDE, "x");
-        CloseBox(f);
-    });
-    script->message();
+    closedAfterRightNameAndWrongGuide();
     card([](frm_REVIEW& f) { Click(f.cmd_QUIT); });
     runQuiz();
 }
@@ -328,12 +309,7 @@ TEST_F(AlphabetQuizTest, QuitBeforeAnyCountedCardShowsNoReport)
 TEST_F(AlphabetQuizTest, AnsweredNameIsNotScoredAgainWhenTheCardComesBack)
 {
     start();
-    card([](frm_REVIEW& f) {
-        Answer(f, f.txt_ENGLISH, "alpha");
-        Answer(f, f.txt_GUIDE, "x");
-        CloseBox(f);
-    });
-    script->message();
+    closedAfterRightNameAndWrongGuide();
     card([](frm_REVIEW& f) {
         Answer(f, f.txt_ENGLISH, "alpha");
         EXPECT_EQ(g_EnglishScore, 1.0f);

@@ -2,52 +2,28 @@
 #include "app/Module.h"
 #include "app/frm_MAIN.h"
 #include "drills/AlphabetReview.h"
+#include "drills/RandomRow.h"
 #include "drills/frm_REVIEW.h"
+#include "script/LetterCards.h"
 #include "script/Script.h"
 #include "script/Steps.h"
-#include "script/TempFolder.h"
-#include "toolkit/Picture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The row a card shows, told by its two pictures; -1 for none.
-std::int16_t RowOf(const frm_REVIEW& card)
-{
-    for (std::int16_t row = 0; row < kAlphabetRows; ++row)
-        if (card.pic_UPPER.picture() == tk::NumberedPicture(LetterTable.Upper[row]) &&
-            card.pic_LOWER.picture() == tk::NumberedPicture(LetterTable.Lower[row]))
-            return row;
-    return -1;
-}
-
-// Each scenario is a fresh run of the program with the sample letter table.
-class AlphabetReviewTest : public ::testing::Test {
+class AlphabetReviewTest : public LetterCardTest {
 protected:
-    void SetUp() override { folder.copySampleData(); }
-
-    Script& start()
-    {
-        script.emplace();
-        ParseLetterTable();
-        return *script;
-    }
-    void card(std::function<void(frm_REVIEW&)> act) { script->window<frm_REVIEW>(std::move(act)); }
     void runReview()
     {
         tk::desktop().dispatch(RunAlphabetReview);
         EXPECT_TRUE(script->finished());
     }
-
-    TempFolder folder;
-    std::optional<Script> script;
 };
 
 TEST_F(AlphabetReviewTest, FirstCardShowsRowZeroFilledReadOnlyWithBackDisabled)
@@ -258,11 +234,16 @@ TEST_F(AlphabetReviewTest, ArrowKeysChangeTheOrderAndTheChoiceCarriesToTheNextCa
     EXPECT_EQ(g_RandomOrder, 0);
 }
 
+// The alphabet cards' 28 rows and the phonetics review's 34.
 TEST(CardRows, TheLargestDrawBelowOneGivesTheLastRow)
 {
-    EXPECT_EQ(RowOfDraw(0.0f), 0);
-    EXPECT_EQ(RowOfDraw(std::nextafter(1.0f, 0.0f)), 27);
-    EXPECT_EQ(RowOfDraw(0.5f), 14);
+    const float largest = std::nextafter(1.0f, 0.0f);
+    EXPECT_EQ(RowOfDraw(0.0f, kAlphabetRows), 0);
+    EXPECT_EQ(RowOfDraw(largest, kAlphabetRows), 27);
+    EXPECT_EQ(RowOfDraw(0.5f, kAlphabetRows), 14);
+    EXPECT_EQ(RowOfDraw(0.0f, kLetterRows), 0);
+    EXPECT_EQ(RowOfDraw(largest, kLetterRows), 33);
+    EXPECT_EQ(RowOfDraw(0.5f, kLetterRows), 17);
 }
 
 TEST_F(AlphabetReviewTest, TheMenuItemRunsTheReview)

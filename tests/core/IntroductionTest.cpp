@@ -106,6 +106,22 @@ protected:
         }
     }
 
+    // For each page from `first` to `last`, a fresh run: Next up to that
+    // page, which is left `how`; the introduction ends there, as by Quit.
+    void endOnEachPage(Leave how, int first, int last)
+    {
+        for (int page = first; page <= last; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            start();
+            std::vector<Visit> route = NextFrom(1, page - 1);
+            route.push_back({page, how});
+            expect(route);
+            runIntroduction();
+            EXPECT_EQ(g_Result, kResultQuit);
+            EXPECT_EQ(script->opened().size(), static_cast<std::size_t>(page));
+        }
+    }
+
     void runIntroduction()
     {
         tk::desktop().dispatch(RunIntroduction);
@@ -156,29 +172,12 @@ TEST_F(IntroductionTest, BackWalksTheWholeLoopDownToPageOne)
 
 TEST_F(IntroductionTest, QuitOnAnyPageEndsAtOnce)
 {
-    for (int page = 1; page <= 15; ++page) {
-        SCOPED_TRACE("page " + std::to_string(page));
-        start();
-        std::vector<Visit> route = NextFrom(1, page - 1);
-        route.push_back({page, Leave::Quit});
-        expect(route);
-        runIntroduction();
-        EXPECT_EQ(g_Result, kResultQuit);
-        EXPECT_EQ(script->opened().size(), static_cast<std::size_t>(page));
-    }
+    endOnEachPage(Leave::Quit, 1, 15);
 }
 
 TEST_F(IntroductionTest, CloseBoxOnPagesTwoToFourteenEndsLikeQuit)
 {
-    for (int page = 2; page <= 14; ++page) {
-        SCOPED_TRACE("page " + std::to_string(page));
-        start();
-        std::vector<Visit> route = NextFrom(1, page - 1);
-        route.push_back({page, Leave::CloseBox});
-        expect(route);
-        runIntroduction();
-        EXPECT_EQ(g_Result, kResultQuit);
-    }
+    endOnEachPage(Leave::CloseBox, 2, 14);
 }
 
 TEST_F(IntroductionTest, CloseBoxOnTheLastPageEnds)

@@ -1,12 +1,12 @@
 #include "app/LetterTable.h"
 #include "app/Module.h"
 #include "script/ExpectError.h"
+#include "script/SampleData.h"
 #include "script/TempFolder.h"
 #include "toolkit/Error.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -355,8 +355,7 @@ TEST_F(LetterTableTest, SampleDataMatchesTheAlphabet)
         {"chi", "600", 103, 129, "loCH"},        {"psi", "700", 118, 144, "liPS"},
         {"omega", "800", 114, 140, "glOW"},      {"san/sampi", "900", 120, 146, "cenTS"},
     };
-    std::filesystem::current_path(MORVALLO_SAMPLE_DATA);
-    ParseLetterTable();
+    ParseSampleLetterTable();
 
     for (int r = 0; r < 28; ++r) {
         SCOPED_TRACE(alphabet[r].name);

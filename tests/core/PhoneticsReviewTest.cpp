@@ -3,8 +3,7 @@
 #include "app/Module.h"
 #include "app/frm_MAIN.h"
 #include "drills/frm_PHQUIZ.h"
-#include "script/Script.h"
-#include "script/TempFolder.h"
+#include "script/SampleRun.h"
 #include "toolkit/Random.h"
 
 #include <gtest/gtest.h>
@@ -19,24 +18,24 @@ using tk::ArrowKey;
 namespace {
 
 // The review opened from its menu item, over the sample letter table.
-class PhoneticsReviewTest : public ::testing::Test {
+class PhoneticsReviewTest : public SampleRunTest {
 protected:
     void SetUp() override
     {
-        folder.copySampleData();
-        ParseLetterTable();
+        SampleRunTest::SetUp();
+        start();
     }
 
     // The next opening of the review, played by `act`.
-    void expectOpening(std::function<void(frm_PHQUIZ&)> act) { script.window<frm_PHQUIZ>(std::move(act)); }
+    void expectOpening(std::function<void(frm_PHQUIZ&)> act) { script->window<frm_PHQUIZ>(std::move(act)); }
 
     // Chooses Lesson > Phonetics > Review once for every opening expected.
     void openAll()
     {
         frm_MAIN main;
-        while (!script.finished() && !tk::desktop().ending())
+        while (!script->finished() && !tk::desktop().ending())
             ChooseMenu(main.mnu_LESSON_PHONETICS_REVIEW);
-        EXPECT_TRUE(script.finished());
+        EXPECT_TRUE(script->finished());
     }
 
     void open(std::function<void(frm_PHQUIZ&)> act)
@@ -44,9 +43,6 @@ protected:
         expectOpening(std::move(act));
         openAll();
     }
-
-    Script script; // first: it starts from a clean module
-    TempFolder folder;
 };
 
 void Next(frm_PHQUIZ& review, int times = 1)
@@ -282,7 +278,7 @@ TEST_F(PhoneticsReviewTest, EveryOpeningStartsAtRowZeroInSequentialOrder)
         CloseBox(review);
     });
     openAll();
-    EXPECT_EQ(script.opened(), (std::vector<std::string>(3, "frm_PHQUIZ")));
+    EXPECT_EQ(script->opened(), (std::vector<std::string>(3, "frm_PHQUIZ")));
 }
 
 TEST_F(PhoneticsReviewTest, RandomStepsNeverRepeatTheRowAndReachEveryOther)

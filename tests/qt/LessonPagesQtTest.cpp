@@ -1,3 +1,5 @@
+#include "QtFixture.h"
+
 #include "app/Module.h"
 #include "lessons/AlphabetChart.h"
 #include "lessons/LessonPages.h"
@@ -16,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,56 +30,22 @@ using tk::qt::QtBackend;
 
 namespace {
 
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(10);
-    }
-}
-
 QWidget* Focused()
 {
     return QApplication::focusWidget();
 }
 
 // Enter and Esc on the lesson pages, on real widgets.
-class LessonPagesQtTest : public ::testing::Test {
+class LessonPagesQtTest : public QtTest {
 protected:
     void SetUp() override
     {
-        ResetModule();
-        desktop().reset();
-        desktop().setAppTitle("Morvallo");
+        QtTest::SetUp();
         for (const char* file : {"page.txt", "phon1.txt", "phon2.txt", "alphab01.txt"})
             folder.write(file, std::string("The text of ") + file + ".\r\n\r\nA second paragraph.\r\n");
     }
-    void TearDown() override
-    {
-        desktop().reset();
-        ResetModule();
-    }
-
-    // Runs `act` on the page of type F once it is up. A page still open after
-    // it fails the test and is closed, so that no test hangs.
-    template <class F>
-    void onPage(std::function<void(F&, FormWindow&)> act)
-    {
-        QTimer::singleShot(0, [this, act] {
-            Settle();
-            auto& page = dynamic_cast<F&>(*desktop().shownForms().back());
-            FormWindow& window = *backend.window(page);
-            act(page, window);
-            Settle();
-            if (!desktop().shownForms().empty()) {
-                ADD_FAILURE() << "the page is still open";
-                QtBackend::user([] { Unload(*desktop().shownForms().back()); });
-            }
-        });
-    }
 
     TempFolder folder;
-    QtBackend backend;
 };
 
 TEST_F(LessonPagesQtTest, TextPageTakesEnterAsNextAndIgnoresEsc)
@@ -88,7 +55,7 @@ TEST_F(LessonPagesQtTest, TextPageTakesEnterAsNextAndIgnoresEsc)
         QtBackend::user([&] { result = ShowLessonPage("Page", "page.txt", kBackEnabled); });
         return result;
     };
-    onPage<frm_LESSON>([](frm_LESSON& page, FormWindow& window) {
+    onShown<frm_LESSON>([](frm_LESSON& page, FormWindow& window) {
         ASSERT_EQ(Focused(), window.widgetOf(page.cmd_NEXT));
         EXPECT_TRUE(qobject_cast<QPushButton*>(window.widgetOf(page.cmd_NEXT))->isDefault());
         QTest::keyClick(Focused(), Qt::Key_Escape);
@@ -103,7 +70,7 @@ TEST_F(LessonPagesQtTest, TextPageTakesEnterAsNextAndIgnoresEsc)
     EXPECT_EQ(showPage(), kResultNext);
 
     // Enter in the locked text box presses Next and adds no line to the text.
-    onPage<frm_LESSON>([](frm_LESSON& page, FormWindow& window) {
+    onShown<frm_LESSON>([](frm_LESSON& page, FormWindow& window) {
         auto* box = qobject_cast<QPlainTextEdit*>(window.widgetOf(page.txt_LESSON));
         box->setFocus();
         Settle();
@@ -121,7 +88,7 @@ TEST_F(LessonPagesQtTest, PicturePageTakesEnterAsNextAndEscAsQuitWhereverTheFocu
         QtBackend::user([&] { result = ShowCharSetPage("Page", "page.txt", 157, kBackEnabled); });
         return result;
     };
-    onPage<frm_GEN_CHR_MAP>([](frm_GEN_CHR_MAP& page, FormWindow& window) {
+    onShown<frm_GEN_CHR_MAP>([](frm_GEN_CHR_MAP& page, FormWindow& window) {
         ASSERT_EQ(Focused(), window.widgetOf(page.pic_MAIN));
         QTest::keyClick(Focused(), Qt::Key_Return);
     });
@@ -129,7 +96,7 @@ TEST_F(LessonPagesQtTest, PicturePageTakesEnterAsNextAndEscAsQuitWhereverTheFocu
 
     for (const auto* where : {"cmd_BACK", "txt_GEN_CHR_MAP", "pic_MAIN"}) {
         SCOPED_TRACE(where);
-        onPage<frm_GEN_CHR_MAP>([where](frm_GEN_CHR_MAP& page, FormWindow& window) {
+        onShown<frm_GEN_CHR_MAP>([where](frm_GEN_CHR_MAP& page, FormWindow& window) {
             window.widgetOf(*page.find(where))->setFocus();
             Settle();
             QTest::keyClick(Focused(), Qt::Key_Escape);
@@ -141,7 +108,7 @@ TEST_F(LessonPagesQtTest, PicturePageTakesEnterAsNextAndEscAsQuitWhereverTheFocu
 TEST_F(LessonPagesQtTest, PhoneticsPagesTakeEnterAsTheirDefaultAndIgnoreEsc)
 {
     g_Result = 7;
-    onPage<frm_PHON_LESSON>([](frm_PHON_LESSON& page, FormWindow& window) {
+    onShown<frm_PHON_LESSON>([](frm_PHON_LESSON& page, FormWindow& window) {
         ASSERT_EQ(Focused(), window.widgetOf(page.pic_MAIN));
         QTest::keyClick(Focused(), Qt::Key_Escape);
         Settle();
@@ -151,7 +118,7 @@ TEST_F(LessonPagesQtTest, PhoneticsPagesTakeEnterAsTheirDefaultAndIgnoreEsc)
     QtBackend::user([] { ShowPhoneticsPage("Phonetics Lesson", "phon1.txt", frm_PHON_LESSON::kNamesChart); });
     EXPECT_EQ(g_Result, 7);
 
-    onPage<frm_TRIANG>([](frm_TRIANG& page, FormWindow& window) {
+    onShown<frm_TRIANG>([](frm_TRIANG& page, FormWindow& window) {
         ASSERT_EQ(Focused(), window.widgetOf(page.pic_MAIN));
         QTest::keyClick(Focused(), Qt::Key_Escape);
         Settle();
@@ -166,7 +133,7 @@ TEST_F(LessonPagesQtTest, PhoneticsPagesTakeEnterAsTheirDefaultAndIgnoreEsc)
 TEST_F(LessonPagesQtTest, AlphabetChartClosesOnEnterAndIgnoresEsc)
 {
     g_Result = 1;
-    onPage<frm_PRONUNC_CHART>([](frm_PRONUNC_CHART& page, FormWindow& window) {
+    onShown<frm_PRONUNC_CHART>([](frm_PRONUNC_CHART& page, FormWindow& window) {
         ASSERT_EQ(Focused(), window.widgetOf(page.pic_MAIN));
         QTest::keyClick(Focused(), Qt::Key_Escape);
         Settle();

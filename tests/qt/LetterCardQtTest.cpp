@@ -1,8 +1,11 @@
+#include "QtFixture.h"
+
 #include "app/LetterTable.h"
 #include "app/Module.h"
 #include "drills/AlphabetQuiz.h"
 #include "drills/AlphabetReview.h"
 #include "drills/frm_REVIEW.h"
+#include "script/SampleData.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/QtBackend.h"
@@ -15,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 using namespace tk;
@@ -24,59 +26,24 @@ using tk::qt::QtBackend;
 
 namespace {
 
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(10);
-    }
-}
-
 // The letter cards on real widgets, with the sample letter table.
-class LetterCardQtTest : public ::testing::Test {
+class LetterCardQtTest : public QtTest {
 protected:
     void SetUp() override
     {
-        ResetModule();
-        desktop().reset();
-        const auto saved = std::filesystem::current_path();
-        std::filesystem::current_path(MORVALLO_SAMPLE_DATA);
-        ParseLetterTable();
-        std::filesystem::current_path(saved);
-    }
-    void TearDown() override
-    {
-        desktop().reset();
-        ResetModule();
-    }
-
-    // Runs `act` once the card is up. A card still open after it fails the
-    // test and is closed, so that no test hangs.
-    void onCard(std::function<void(frm_REVIEW&, FormWindow&)> act)
-    {
-        QTimer::singleShot(0, [this, act] {
-            Settle();
-            auto& card = dynamic_cast<frm_REVIEW&>(*desktop().shownForms().back());
-            act(card, *backend.window(card));
-            Settle();
-            if (!desktop().shownForms().empty()) {
-                ADD_FAILURE() << "the card is still open";
-                QtBackend::user([] { Unload(*desktop().shownForms().back()); });
-            }
-        });
+        QtTest::SetUp();
+        ParseSampleLetterTable();
     }
 
     QLineEdit* edit(FormWindow& window, const Control& box)
     {
         return qobject_cast<QLineEdit*>(window.widgetOf(box));
     }
-
-    QtBackend backend;
 };
 
 TEST_F(LetterCardQtTest, EnterInTheLockedBoxOfAReviewCardPressesNext)
 {
-    onCard([this](frm_REVIEW& card, FormWindow& window) {
+    onShown<frm_REVIEW>([this](frm_REVIEW& card, FormWindow& window) {
         QLineEdit* english = edit(window, card.txt_ENGLISH);
         ASSERT_EQ(QApplication::focusWidget(), english);
         QTest::keyClicks(english, "xy");
@@ -90,7 +57,7 @@ TEST_F(LetterCardQtTest, EnterInTheLockedBoxOfAReviewCardPressesNext)
 
 TEST_F(LetterCardQtTest, ArrowKeyChangesTheOrderChoiceThatTheCardLeavesBehind)
 {
-    onCard([](frm_REVIEW& card, FormWindow& window) {
+    onShown<frm_REVIEW>([](frm_REVIEW& card, FormWindow& window) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget(), window.widgetOf(card.rdi_SEQUENTIAL));
@@ -107,7 +74,7 @@ TEST_F(LetterCardQtTest, ArrowKeyChangesTheOrderChoiceThatTheCardLeavesBehind)
 
 TEST_F(LetterCardQtTest, EnterInAQuizBoxAnswersAndTheBoxEmptiesOnlyAfterTheMessage)
 {
-    onCard([this](frm_REVIEW& card, FormWindow& window) {
+    onShown<frm_REVIEW>([this](frm_REVIEW& card, FormWindow& window) {
         QLineEdit* english = edit(window, card.txt_ENGLISH);
         QLineEdit* guide = edit(window, card.txt_GUIDE);
         ASSERT_EQ(QApplication::focusWidget(), english);

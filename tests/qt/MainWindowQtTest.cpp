@@ -1,3 +1,5 @@
+#include "QtFixture.h"
+
 #include "app/Module.h"
 #include "app/frm_MAIN.h"
 #include "toolkit/Desktop.h"
@@ -11,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 using namespace tk;
 using tk::qt::FormWindow;
@@ -19,47 +20,27 @@ using tk::qt::QtBackend;
 
 namespace {
 
-class MainWindowQtTest : public ::testing::Test {
+class MainWindowQtTest : public ShownFormTest<frm_MAIN> {
 protected:
     void SetUp() override
     {
-        ResetModule();
-        desktop().reset();
+        QtTest::SetUp();
         g_UserName = "Ada";
-        QtBackend::user([this] {
-            main.emplace();
-            Show(*main);
-        });
-        window = backend.window(*main);
-        ASSERT_NE(window, nullptr);
+        show();
         settle();
     }
-    void TearDown() override
-    {
-        main.reset();
-        desktop().reset();
-    }
 
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(20);
-        }
-    }
+    // Longer turns than the default: the window is maximised and restored.
+    static void settle() { Settle(5, 20); }
 
     // The logo covers the inner area exactly, in the model and on screen.
     void expectLogoFills()
     {
         const QSize inner = window->inner()->size();
-        EXPECT_EQ(main->pic_MAIN.width(), inner.width() * kTwipsPerPixel);
-        EXPECT_EQ(main->pic_MAIN.height(), inner.height() * kTwipsPerPixel);
-        EXPECT_EQ(window->widgetOf(main->pic_MAIN)->geometry(), QRect(0, -1, inner.width(), inner.height()));
+        EXPECT_EQ(form->pic_MAIN.width(), inner.width() * kTwipsPerPixel);
+        EXPECT_EQ(form->pic_MAIN.height(), inner.height() * kTwipsPerPixel);
+        EXPECT_EQ(window->widgetOf(form->pic_MAIN)->geometry(), QRect(0, -1, inner.width(), inner.height()));
     }
-
-    QtBackend backend;
-    std::optional<frm_MAIN> main;
-    FormWindow* window = nullptr;
 };
 
 TEST_F(MainWindowQtTest, LogoIsStretchedAfterRestoreAndMaximise)

@@ -1,6 +1,9 @@
+#include "QtFixture.h"
+
 #include "app/LetterTable.h"
 #include "app/Module.h"
 #include "drills/frm_PHQUIZ.h"
+#include "script/SampleData.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/QtBackend.h"
@@ -17,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 
 using namespace tk;
 using tk::qt::FormWindow;
@@ -27,40 +28,15 @@ using tk::qt::QtBackend;
 namespace {
 
 // The review shown on real widgets over the sample letter table.
-class PhoneticsReviewQtTest : public ::testing::Test {
+class PhoneticsReviewQtTest : public ShownFormTest<frm_PHQUIZ> {
 protected:
     void SetUp() override
     {
-        ResetModule();
-        desktop().reset();
-        const auto saved = std::filesystem::current_path();
-        std::filesystem::current_path(MORVALLO_SAMPLE_DATA);
-        ParseLetterTable();
-        std::filesystem::current_path(saved);
-        QtBackend::user([this] {
-            review.emplace();
-            Show(*review);
-        });
-        window = backend.window(*review);
-        ASSERT_NE(window, nullptr);
+        QtTest::SetUp();
+        ParseSampleLetterTable();
+        show();
         QApplication::processEvents();
     }
-    void TearDown() override
-    {
-        review.reset();
-        desktop().reset();
-        ResetModule();
-    }
-
-    template <class W>
-    W* widget(const Control& control) const
-    {
-        return qobject_cast<W*>(window->widgetOf(control));
-    }
-
-    QtBackend backend;
-    std::optional<frm_PHQUIZ> review;
-    FormWindow* window = nullptr;
 };
 
 // Whether the box shows its whole text: the editor scrolls a text wider
@@ -116,21 +92,21 @@ void ExpectCaptionsFit(const QWidget* inner)
 TEST_F(PhoneticsReviewQtTest, CaptionsAndTextsFitAndMissingFormsHideOnEveryRow)
 {
     ExpectCaptionsFit(window->inner());
-    auto* next = widget<QPushButton>(review->cmd_NEXT);
+    auto* next = widget<QPushButton>(form->cmd_NEXT);
     ASSERT_NE(next, nullptr);
     for (int i = 0; i < kLetterRows; ++i) {
         const auto row = static_cast<std::size_t>(g_ChrIndex);
         ASSERT_EQ(g_ChrIndex, i);
         // The code names, and the sample data's texts, each show whole.
-        for (const TextBox* box : {&review->txt_ENGLISH, &review->txt_GUIDE, &review->txt_VALUE,
-                                   &review->txt_MANNER, &review->txt_PLACEMENT, &review->txt_KIND}) {
+        for (const TextBox* box : {&form->txt_ENGLISH, &form->txt_GUIDE, &form->txt_VALUE,
+                                   &form->txt_MANNER, &form->txt_PLACEMENT, &form->txt_KIND}) {
             const auto* edit = widget<QLineEdit>(*box);
             EXPECT_EQ(edit->text().toStdString(), box->text());
             EXPECT_TRUE(ShowsWholeText(edit)) << box->name() << " on row " << i << ": " << box->text();
         }
         for (const auto& [box, heading, number] :
-             {std::tuple{&review->pic_UPPER, &review->lbl_UPPER, LetterTable.Upper[row]},
-              std::tuple{&review->pic_LOWER, &review->lbl_LOWER, LetterTable.Lower[row]}}) {
+             {std::tuple{&form->pic_UPPER, &form->lbl_UPPER, LetterTable.Upper[row]},
+              std::tuple{&form->pic_LOWER, &form->lbl_LOWER, LetterTable.Lower[row]}}) {
             EXPECT_EQ(window->widgetOf(*box)->isVisible(), number != 0) << box->name() << " on row " << i;
             EXPECT_EQ(window->widgetOf(*heading)->isVisible(), number != 0) << heading->name() << " on row " << i;
         }

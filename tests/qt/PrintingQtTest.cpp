@@ -3,6 +3,7 @@
 // back with poppler's tools.
 
 #include "CupsServer.h"
+#include "QtFixture.h"
 
 #include "app/Module.h"
 #include "printing/frm_PRINT.h"
@@ -98,7 +99,7 @@ std::vector<int> rowGroups(const Page& page, const std::function<bool(int)>& tes
     return firsts;
 }
 
-class PrintingQtTest : public ::testing::Test {
+class PrintingQtTest : public QtTest {
 protected:
     // libcups stays with the first server it reaches for the rest of the
     // process, so every test here shares one scheduler, which goes when the
@@ -115,9 +116,7 @@ protected:
         server = sharedServer();
         if (!server)
             GTEST_SKIP() << "CUPS (cupsd) is not installed";
-        ResetModule();
-        desktop().reset();
-        desktop().setAppTitle("Morvallo");
+        QtTest::SetUp();
         for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
             server->removePrinter(info.printerName());
         QFile::remove(server->document());
@@ -131,7 +130,7 @@ protected:
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
             QCoreApplication::exec();
         }
-        desktop().reset();
+        QtTest::TearDown();
     }
 
     // Shows the print dialog modally; `act` runs on its window.
@@ -181,7 +180,6 @@ protected:
     }
 
     CupsServer* server = nullptr;
-    QtBackend backend;
     qsizetype jobsBefore = 0;
 };
 

@@ -1,3 +1,5 @@
+#include "QtFixture.h"
+
 #include "app/Module.h"
 #include "app/frm_ABOUT.h"
 #include "app/frm_LOGON.h"
@@ -138,17 +140,14 @@ private:
     static constexpr FormSpec kWindow = {.name = "frm_HOST", .caption = "Host", .width = 3000, .height = 1500};
 };
 
-class QtBackendTest : public ::testing::Test {
+class QtBackendTest : public QtTest {
 protected:
     void SetUp() override
     {
-        ResetModule();
-        desktop().reset();
-        desktop().setAppTitle("Morvallo");
+        QtTest::SetUp();
         frm_NEST::unloads = 0;
         frm_NEST::closedInner = 0;
     }
-    void TearDown() override { desktop().reset(); }
 
     // The window of the form shown last.
     FormWindow* top() const
@@ -177,8 +176,6 @@ protected:
             ShowModal(form);
         });
     }
-
-    QtBackend backend;
 };
 
 template <class W>

@@ -1,3 +1,5 @@
+#include "QtFixture.h"
+
 #include "app/Module.h"
 #include "drills/ScoreLog.h"
 #include "drills/frm_SCORE_VIEW.h"
@@ -24,19 +26,17 @@ using tk::qt::QtBackend;
 
 namespace {
 
-class ScoreViewQtTest : public ::testing::Test {
+class ScoreViewQtTest : public QtTest {
 protected:
     void SetUp() override
     {
-        ResetModule();
-        desktop().reset();
-        desktop().setAppTitle("Morvallo");
+        QtTest::SetUp();
         saved = std::filesystem::current_path();
         std::filesystem::current_path(folder.path().toStdString());
     }
     void TearDown() override
     {
-        desktop().reset();
+        QtTest::TearDown();
         std::filesystem::current_path(saved);
     }
 
@@ -61,7 +61,6 @@ protected:
 
     QTemporaryDir folder;
     std::filesystem::path saved;
-    QtBackend backend;
 };
 
 // Each record is one line: the lone carriage return before its line end

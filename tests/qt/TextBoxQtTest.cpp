@@ -1,8 +1,9 @@
+#include "QtFixture.h"
+
 #include "toolkit/Desktop.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/QtBackend.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -51,48 +51,20 @@ std::string Log(const char* lineEnd)
     return text;
 }
 
-class TextBoxQtTest : public ::testing::Test {
+class TextBoxQtTest : public ShownFormTest<frm_BOXES> {
 protected:
     void SetUp() override
     {
-        desktop().reset();
-        QtBackend::user([this] {
-            form.emplace();
-            Show(*form);
-        });
-        window = backend.window(*form);
-        ASSERT_NE(window, nullptr);
-        settle();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        desktop().reset();
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
+        QtTest::SetUp();
+        show();
+        Settle();
     }
 
     void setText(TextBox& box, const std::string& text)
     {
         QtBackend::user([&] { box.setText(text); });
-        settle();
+        Settle();
     }
-
-    template <class W>
-    W* widget(const Control& control) const
-    {
-        return static_cast<W*>(window->widgetOf(control));
-    }
-
-    QtBackend backend;
-    std::optional<frm_BOXES> form;
-    FormWindow* window = nullptr;
 };
 
 // Where the user is in a multi-line box: the first line shown and the
@@ -123,7 +95,7 @@ TEST_F(TextBoxQtTest, MultiLineBoxKeepsThePlaceWhenTheTextShownStaysTheSame)
     selection.setPosition(520, QTextCursor::KeepAnchor);
     box->setTextCursor(selection);
     box->verticalScrollBar()->setValue(40);
-    settle();
+    Settle();
     const Place place = PlaceIn(box);
     ASSERT_EQ(place, (Place{40, 500, 520}));
 

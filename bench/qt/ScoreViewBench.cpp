@@ -1,6 +1,7 @@
 // The score viewer on real widgets (Qt's offscreen platform), over a log of
 // 1 MiB: opening it, and moving through it with the keys.
-#include "app/PictureTable.h"
+#include "WindowBench.h"
+
 #include "drills/ScoreLog.h"
 #include "drills/frm_SCORE_VIEW.h"
 #include "toolkit/Desktop.h"
@@ -8,11 +9,8 @@
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/QtBackend.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +29,6 @@ class LogFolder {
 public:
     LogFolder(std::size_t bytes, int records)
     {
-        std::filesystem::current_path(folder_.path().toStdString());
         const char* const names[] = {"Ada", "Jo ann smith", "Victoria", "Q", "Eleanor"};
         std::string log;
         for (int i = 0; log.size() < bytes || records_ < records; ++i) {
@@ -43,30 +40,24 @@ public:
         }
         tk::AppendToFile(kScoreLogName, log);
     }
-    ~LogFolder() { std::filesystem::current_path(saved_); }
     int records() const { return records_; }
 
 private:
-    std::filesystem::path saved_ = std::filesystem::current_path();
-    QTemporaryDir folder_;
+    BenchFolder folder_;
     int records_ = 0;
 };
 
-QtBackend* g_backend = nullptr;
-
 // Opens the viewer as Scores > Alphabet Quiz does, runs `act` on it inside
 // its modal loop, then closes it.
-void RunViewer(const std::function<void(FormWindow&, QPlainTextEdit&)>& act)
+void RunViewer(BenchProgram& program, const std::function<void(FormWindow&, QPlainTextEdit&)>& act)
 {
-    QTimer::singleShot(0, [&act] {
-        tk::Form& form = *tk::desktop().shownForms().back();
-        FormWindow& window = *g_backend->window(form);
-        act(window, *window.findChild<QPlainTextEdit*>("txt_Text"));
-        QtBackend::user([&form] { tk::Unload(form); });
-    });
-    QtBackend::user([] {
+    const auto show = [] {
         frm_SCORE_VIEW view;
         tk::ShowModal(view);
+    };
+    WhileShown(program, show, [&act](tk::Form& form, FormWindow& window) {
+        act(window, *window.findChild<QPlainTextEdit*>("txt_Text"));
+        QtBackend::user([&form] { tk::Unload(form); });
     });
 }
 
@@ -74,9 +65,10 @@ void RunViewer(const std::function<void(FormWindow&, QPlainTextEdit&)>& act)
 // layout, the log read whole into the box, laid out and painted, then closed.
 void BM_OpenScoreViewer(benchmark::State& state)
 {
+    BenchProgram program;
     const LogFolder folder(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state)
-        RunViewer([](FormWindow& window, QPlainTextEdit&) { window.repaint(); });
+        RunViewer(program, [](FormWindow& window, QPlainTextEdit&) { window.repaint(); });
     state.counters["records"] = folder.records();
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(kScoreLogName));
 }
@@ -88,9 +80,10 @@ BENCHMARK(BM_OpenScoreViewer)->Args({1 << 20, 0})->Args({0, 20000})->Unit(benchm
 // last record and Ctrl+Home back (two keys an iteration).
 void BM_ScrollScoreViewer1MiB(benchmark::State& state)
 {
+    BenchProgram program;
     const LogFolder folder(1 << 20, 0);
     const bool toTheEnd = state.range(0) == 1;
-    RunViewer([&](FormWindow&, QPlainTextEdit& box) {
+    RunViewer(program, [&](FormWindow&, QPlainTextEdit& box) {
         for (auto _ : state) {
             if (toTheEnd) {
                 QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
@@ -112,17 +105,3 @@ void BM_ScrollScoreViewer1MiB(benchmark::State& state)
 BENCHMARK(BM_ScrollScoreViewer1MiB)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterPictures();
-    QtBackend backend;
-    g_backend = &backend;
-    tk::desktop().setAppTitle("Morvallo");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,0 +1,16 @@
+#include "script/LetterCards.h"
+
+#include "app/Module.h"
+#include "drills/AlphabetReview.h"
+#include "toolkit/Picture.h"
+
+std::int16_t RowOf(const frm_REVIEW& card)
+{
+    for (std::int16_t row = 0; row < kAlphabetRows; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (card.pic_UPPER.picture() == tk::NumberedPicture(LetterTable.Upper[r]) &&
+            card.pic_LOWER.picture() == tk::NumberedPicture(LetterTable.Lower[r]))
+            return row;
+    }
+    return -1;
+}

@@ -1,0 +1,10 @@
+#include "script/SampleRun.h"
+
+#include "app/LetterTable.h"
+
+Script& SampleRunTest::start()
+{
+    script.emplace();
+    ParseLetterTable();
+    return *script;
+}

@@ -37,13 +37,13 @@ protected:
 
 TEST_F(MainWindowTest, MenuTreeHasEveryItemWithItsCaptionAndCommand)
 {
-    // Runs: a command of its own, whose windows are tested with them.
+    // Runs: a command of its own, whose windows are tested with them; None,
+    // a leaf that does nothing, which no item may be.
     enum Command { Opens, None, Ends, ShowsAbout, Runs };
     struct Item {
         std::string name, caption, parent;
         Command command;
     };
-    // Items whose commands are still to come are there, and do nothing yet.
     const std::vector<Item> expected = {
         {"mnu_FILE", "&File", "", Opens},
         {"mnu_FILE_EXIT", "E&xit", "mnu_FILE", Ends},

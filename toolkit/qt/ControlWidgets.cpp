@@ -101,6 +101,7 @@ private:
 // as they are, and the whole text, however long.
 struct LineEditor {
     using Widget = QLineEdit;
+    static constexpr bool kWaitsForItsWidth = false;
     static QString text(const QLineEdit* widget) { return widget->text(); }
     static QString toDisplay(const std::string& text) { return qt::toQt(text); }
     static std::string fromDisplay(const QString& text) { return fromQt(text); }
@@ -133,6 +134,11 @@ struct LineEditor {
 // A multi-line text box.
 struct PlainTextEditor {
     using Widget = QPlainTextEdit;
+    // Qt wraps the text as soon as it is set, at the width the widget has
+    // then, and wraps it all again when the first showing hands the widget
+    // its size; a long paragraph waits for its window to be up, to be
+    // wrapped once, at the box's own width.
+    static constexpr bool kWaitsForItsWidth = true;
     // The raw text: toPlainText() would turn no-break spaces into blanks.
     static QString text(const QPlainTextEdit* widget)
     {
@@ -186,6 +192,11 @@ public:
         Editor::onEdited(editor(), [this] { edited(); });
     }
     void insertTyped(QChar key) override { Editor::insert(editor(), key); }
+    void windowShown() override
+    {
+        if (Editor::kWaitsForItsWidth)
+            showText();
+    }
 
 private:
     typename Editor::Widget* editor() const { return static_cast<typename Editor::Widget*>(widget()); }
@@ -202,17 +213,24 @@ private:
         box_.setTextFromView(Editor::fromDisplay(kept));
     }
 
-    // A text the box already shows, line ends as shown included, is not set
-    // again, so the user keeps the scroll position and the selection. The
-    // limit comes first: it must not cut the text that follows.
+    // The limit comes first: it must not cut the text that follows.
     void apply() override
     {
         editor()->setReadOnly(box_.locked());
         Editor::configure(editor(), box_);
+        if (!Editor::kWaitsForItsWidth || editor()->window()->isVisible())
+            showText();
+        setBackground(editor(), QPalette::Base, box_.backColor());
+    }
+
+    // A text the box already shows, line ends as shown included, is not set
+    // again, so the user keeps the scroll position and the selection.
+    void showText()
+    {
+        const QSignalBlocker blocker(editor());
         const QString text = Editor::toDisplay(box_.text());
         if (Editor::text(editor()) != text)
             Editor::setText(editor(), text);
-        setBackground(editor(), QPalette::Base, box_.backColor());
     }
 
     TextBox& box_;

@@ -32,6 +32,8 @@ public:
     QWidget* widget() const { return widget_; }
     // Inserts `key` where the user typed, for a key that KeyPress changed.
     virtual void insertTyped(QChar key) { (void)key; }
+    // The control's window has just been shown, and the widget has its size.
+    virtual void windowShown() {}
 
 protected:
     virtual void apply() = 0;

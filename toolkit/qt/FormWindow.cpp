@@ -248,6 +248,8 @@ void FormWindow::present()
     case WindowState::Minimized: showMinimized(); break;
     case WindowState::Normal: show(); break;
     }
+    for (auto& adaptor : adaptors_)
+        adaptor->windowShown();
     // A window just shown is on top already; not every platform can raise.
     activateWindow();
     focusChanged();

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractButton>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>

@@ -236,7 +236,11 @@ Control* FormWindow::controlOf(const QWidget* widget) const
 void FormWindow::present()
 {
     const FormSpec& spec = form_->spec();
-    move(toPixels(spec.left), toPixels(spec.top) - menuHeight());
+    // The layout places the inner area, not the window's frame: setGeometry
+    // places the client area where move() would place the frame.
+    if (layout())
+        layout()->activate();
+    setGeometry(QRect(QPoint(toPixels(spec.left), toPixels(spec.top) - menuHeight()), size()));
     if (owner_) {
         // Owned by the window it opens over, as the target platform's modal
         // windows are; without a Qt parent, so that each keeps its own life.

@@ -364,6 +364,26 @@ void expectFocus(FormWindow& window, const Control* focused)
     EXPECT_EQ(window.controlOf(QApplication::focusWidget()), focused);
 }
 
+// Alt with a letter presses the button whose access key it is, and is never
+// typed: a letter that is no usable button's key leaves the box as it was.
+TEST_F(QtBackendTest, AltWithALetterIsNeverTyped)
+{
+    showModal<frm_KEYS>([](FormWindow& window) {
+        auto& form = *static_cast<frm_KEYS*>(window.form());
+        auto* box = child<QLineEdit>(window, "txt_A");
+        expectFocus(window, &form.txt_A);
+        form.cmd_A.setVisible(false);
+        QTest::keyClick(box, Qt::Key_A, Qt::AltModifier); // its button hidden
+        QTest::keyClick(box, Qt::Key_N, Qt::AltModifier); // no button's key
+        EXPECT_EQ(box->text(), "abc");
+        EXPECT_EQ(form.txt_A.text(), "abc");
+        EXPECT_TRUE(form.clicks.empty());
+        QTest::keyClick(box, Qt::Key_B, Qt::AltModifier);
+        EXPECT_EQ(form.clicks, (std::vector<std::string>{"B"}));
+        QtBackend::user([&form] { Unload(form); });
+    });
+}
+
 TEST_F(QtBackendTest, TabEntersTheGroupAtItsSelectedButtonAndArrowsMoveTheSelection)
 {
     showModal<frm_KEYS>([](FormWindow& window) {

@@ -321,10 +321,12 @@ bool FormWindow::handleKey(QKeyEvent* event)
         // Outside an option group the arrows only move a text box's caret.
         return moved || !form_ || !dynamic_cast<TextBox*>(form_->focused());
     }
+    // Alt with a letter is never typed, whether or not a button takes it;
+    // the menu bar's own keys have been handled before this.
     if (const char letter = accessLetter(event)) {
-        bool pressed = false;
-        QtBackend::user([&] { pressed = form_->accessKey(letter); });
-        return pressed;
+        Form* form = form_;
+        QtBackend::user([&] { form->accessKey(letter); });
+        return true;
     }
     const int code = keyCode(event);
     if (code == 0)

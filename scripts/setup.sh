@@ -18,9 +18,9 @@ packages=(
     # letter the pictures; Liberation Sans and Mono are the windows' faces
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation
     locales
-    # printing tests start their own CUPS scheduler and ippeveprinter and
-    # read the printed pages back with poppler's tools
-    cups cups-client cups-ipp-utils cups-filters poppler-utils
+    # the printing test starts its own CUPS scheduler with a PDF queue of
+    # cups-filters, and reads the printed pages back with poppler's tools
+    cups cups-client cups-filters poppler-utils
     "$@"
 )
 

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <grp.h>
 #include <stdexcept>
 #include <string>
@@ -20,16 +20,17 @@
 
 namespace {
 
-const QStringList kAdminFolders = {"/usr/sbin", "/sbin", "/usr/local/sbin"};
-
+// The CUPS and poppler tools, where the build found them.
 QString tool(const QString& name)
 {
-    QString path = QStandardPaths::findExecutable(name);
-    if (path.isEmpty())
-        path = QStandardPaths::findExecutable(name, kAdminFolders);
-    if (path.isEmpty())
-        throw std::runtime_error(name.toStdString() + " is not installed");
-    return path;
+    static const std::map<QString, QString> kTools = {
+        {"cupsd", MORVALLO_CUPSD},       {"lpadmin", MORVALLO_LPADMIN},     {"lpstat", MORVALLO_LPSTAT},
+        {"pdfinfo", MORVALLO_PDFINFO},   {"pdfimages", MORVALLO_PDFIMAGES}, {"pdftoppm", MORVALLO_PDFTOPPM},
+    };
+    const auto it = kTools.find(name);
+    if (it == kTools.end())
+        throw std::runtime_error(name.toStdString() + " is no tool the build looked for");
+    return it->second;
 }
 
 void writeFile(const QString& name, const QString& text)
@@ -55,12 +56,6 @@ QString readFile(const QString& name)
 }
 
 } // namespace
-
-QString CupsServer::scheduler()
-{
-    const QString path = QStandardPaths::findExecutable("cupsd");
-    return path.isEmpty() ? QStandardPaths::findExecutable("cupsd", kAdminFolders) : path;
-}
 
 CupsServer::CupsServer()
 {
@@ -182,8 +177,7 @@ void CupsServer::addDefaultPrinter(const QString& name)
     // Generic PDF printer of cups-filters, so that the job's document stays
     // a PDF; on Letter paper, whose landscape printable area is 756 points
     // wide.
-    run("lpadmin", {"-p", name, "-E", "-v", "file://" + document(), "-P",
-                    "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd", "-o", "PageSize=Letter"});
+    run("lpadmin", {"-p", name, "-E", "-v", "file://" + document(), "-P", MORVALLO_PDF_PPD, "-o", "PageSize=Letter"});
     run("lpadmin", {"-d", name});
 }
 

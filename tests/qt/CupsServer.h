@@ -12,9 +12,6 @@
 // scheduler goes with the object, or with this process if that dies first.
 class CupsServer {
 public:
-    // The scheduler's program; empty when CUPS is not installed.
-    static QString scheduler();
-
     CupsServer();
     ~CupsServer();
     CupsServer(const CupsServer&) = delete;

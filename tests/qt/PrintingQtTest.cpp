@@ -7,6 +7,7 @@
 
 #include "app/Module.h"
 #include "printing/frm_PRINT.h"
+#include "script/ExpectError.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/QtBackend.h"
@@ -106,16 +107,13 @@ protected:
     // process ends.
     static CupsServer* sharedServer()
     {
-        static const std::unique_ptr<CupsServer> shared =
-            CupsServer::scheduler().isEmpty() ? nullptr : std::make_unique<CupsServer>();
+        static const std::unique_ptr<CupsServer> shared = std::make_unique<CupsServer>();
         return shared.get();
     }
 
     void SetUp() override
     {
         server = sharedServer();
-        if (!server)
-            GTEST_SKIP() << "CUPS (cupsd) is not installed";
         QtTest::SetUp();
         for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
             server->removePrinter(info.printerName());
@@ -248,12 +246,7 @@ TEST_F(PrintingQtTest, ThreeCopiesAreOneJobOfThreeLandscapePagesShowingTheWorksh
 
 TEST_F(PrintingQtTest, WithoutADefaultPrinterTheErrorIsShownAndNothingIsPrinted)
 {
-    try {
-        qt::QtPrinter().open();
-        ADD_FAILURE() << "a printer was found";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.code(), ErrorCode::DeviceUnavailable);
-    }
+    ExpectError(ErrorCode::DeviceUnavailable, [] { qt::QtPrinter().open(); });
 
     QString message;
     showPrintDialog([&message](FormWindow& window) {

@@ -6,9 +6,6 @@
 #include "toolkit/Numbers.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <span>
 
@@ -16,8 +13,8 @@ namespace {
 
 constexpr const char* kDataFile = "data.txt";
 
-// Lengths and parse positions are signed 16-bit numbers; they are worked out
-// in 64 bits and checked against this before they are stored.
+// Parse positions are signed 16-bit numbers; they are worked out in 64 bits
+// and checked against this before they are stored.
 constexpr std::int64_t kMaxPosition = std::numeric_limits<std::int16_t>::max();
 
 // ---- Fields of data.txt ---------------------------------------------------

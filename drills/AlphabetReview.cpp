@@ -15,9 +15,9 @@ PageResult ShowReviewCard(const std::string& caption, std::int16_t row, std::int
     card.rdi_RANDOM.setValue(g_RandomOrder != 0);
     card.setCaption(caption);
     switch (backMode) {
-    case kBackDisabled: card.cmd_BACK.setEnabled(false); break;
-    case kBackEnabled: card.cmd_BACK.setEnabled(true); break;
-    case kBackUnlessFirstRow: card.cmd_BACK.setEnabled(row != 0); break;
+    case kBackModeDisabled: card.cmd_BACK.setEnabled(false); break;
+    case kBackModeEnabled: card.cmd_BACK.setEnabled(true); break;
+    case kBackModeUnlessFirstRow: card.cmd_BACK.setEnabled(row != 0); break;
     default: break;
     }
     const auto r = static_cast<std::size_t>(row);
@@ -35,7 +35,7 @@ void RunAlphabetReview()
 {
     std::int16_t row = 0;
     do {
-        g_Result = ShowReviewCard("Phonetics Review", row, kBackUnlessFirstRow);
+        g_Result = ShowReviewCard("Phonetics Review", row, kBackModeUnlessFirstRow);
         if (g_Result == kResultBack) {
             row = static_cast<std::int16_t>(row == 0 ? kAlphabetRows - 1 : row - 1);
         } else if (g_Result == kResultNext) {

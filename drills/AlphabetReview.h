@@ -12,10 +12,11 @@
 // Rows 0 to 27 of the letter table are the letters of the cards.
 inline constexpr std::int16_t kAlphabetRows = 28;
 
-// How a review card's Back button is enabled.
-inline constexpr std::int16_t kBackDisabled = 0;
-inline constexpr std::int16_t kBackEnabled = 1;
-inline constexpr std::int16_t kBackUnlessFirstRow = 2;
+// BackMode: how a review card's Back button is enabled (a lesson page's Back
+// flag is another thing).
+inline constexpr std::int16_t kBackModeDisabled = 0;
+inline constexpr std::int16_t kBackModeEnabled = 1;
+inline constexpr std::int16_t kBackModeUnlessFirstRow = 2;
 
 // Fills a fresh letter card with `row`, read-only, shows it modally and
 // returns the result its buttons left in g_Result. Capitalises the row's

@@ -30,32 +30,6 @@ std::ifstream openForReading(const std::string& name)
     return in;
 }
 
-} // namespace
-
-bool FileExists(const std::string& name)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(openName(name), ec);
-}
-
-std::int64_t FileLength(const std::string& name)
-{
-    auto in = openForReading(name);
-    in.seekg(0, std::ios::end);
-    return static_cast<std::int64_t>(in.tellg());
-}
-
-std::string ReadFile(const std::string& name, std::int64_t count)
-{
-    auto in = openForReading(name);
-    std::string text(static_cast<std::size_t>(count > 0 ? count : 0), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
-}
-
-namespace {
-
 // The whole file, opened once: its length is taken and must fit `Count`, as
 // the count the file is read with, before a byte is read.
 template <class Count>
@@ -75,20 +49,6 @@ std::string readWithCount(const std::string& name)
     return text;
 }
 
-} // namespace
-
-std::string ReadWholeFile16(const std::string& name)
-{
-    return readWithCount<std::int16_t>(name);
-}
-
-std::string ReadWholeFile(const std::string& name)
-{
-    return readWithCount<std::int32_t>(name);
-}
-
-namespace {
-
 // Puts the log back as it was before a failed append: a file the append
 // created goes, an older one is cut back to its old length.
 void undoAppend(const std::string& path, bool created, off_t oldLength)
@@ -106,6 +66,22 @@ std::string reason(int error)
 }
 
 } // namespace
+
+bool FileExists(const std::string& name)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(openName(name), ec);
+}
+
+std::string ReadWholeFile16(const std::string& name)
+{
+    return readWithCount<std::int16_t>(name);
+}
+
+std::string ReadWholeFile(const std::string& name)
+{
+    return readWithCount<std::int32_t>(name);
+}
 
 // The whole text goes in one write, so a record is never split by another
 // writer; anything short of all of it written and on the disk is undone and

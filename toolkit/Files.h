@@ -8,10 +8,6 @@
 namespace tk {
 
 bool FileExists(const std::string& name);
-// Length in bytes; FileNotFound when the file cannot be opened.
-std::int64_t FileLength(const std::string& name);
-// The first `count` bytes of the file (fewer if it is shorter).
-std::string ReadFile(const std::string& name, std::int64_t count);
 // The whole file, its length passing through a signed 16-bit count:
 // Overflow for a file of 32,768 bytes or more.
 std::string ReadWholeFile16(const std::string& name);

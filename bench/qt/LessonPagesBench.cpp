@@ -51,7 +51,7 @@ void BenchPage(benchmark::State& state, const char* file, std::size_t size, cons
                const std::function<void()>& show, bool leftByNext)
 {
     const bool oneParagraph = state.range(0) == 1;
-    BenchFolder folder;
+    TempFolder folder;
     folder.write(file, LessonText(size, oneParagraph));
     ShowPages(state, show);
     if (leftByNext && g_Result != kResultNext)

@@ -17,7 +17,7 @@ namespace {
 void ShowCards(benchmark::State& state, const std::function<void(std::int16_t row)>& show)
 {
     BenchProgram program;
-    LoadSampleTable();
+    ParseSampleLetterTable();
     std::int16_t row = 0;
     for (auto _ : state) {
         PaintAndLeave(program, [&] { show(row); },
@@ -28,7 +28,7 @@ void ShowCards(benchmark::State& state, const std::function<void(std::int16_t ro
 
 void BM_OpenReviewCard(benchmark::State& state)
 {
-    ShowCards(state, [](std::int16_t row) { ShowReviewCard("Phonetics Review", row, kBackUnlessFirstRow); });
+    ShowCards(state, [](std::int16_t row) { ShowReviewCard("Phonetics Review", row, kBackModeUnlessFirstRow); });
 }
 BENCHMARK(BM_OpenReviewCard)->Unit(benchmark::kMillisecond);
 

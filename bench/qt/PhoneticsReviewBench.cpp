@@ -23,7 +23,7 @@ using tk::qt::QtBackend;
 void BM_PhoneticsReviewNext(benchmark::State& state)
 {
     BenchProgram program;
-    LoadSampleTable();
+    ParseSampleLetterTable();
     std::optional<frm_PHQUIZ> review;
     QtBackend::user([&] {
         review.emplace();

@@ -43,7 +43,7 @@ public:
     int records() const { return records_; }
 
 private:
-    BenchFolder folder_;
+    TempFolder folder_;
     int records_ = 0;
 };
 

@@ -1,15 +1,11 @@
 #include "WindowBench.h"
 
-#include "app/LetterTable.h"
 #include "app/Module.h"
 #include "toolkit/Desktop.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 using tk::qt::QtBackend;
 
@@ -48,32 +44,4 @@ void PaintAndLeave(BenchProgram& program, const std::function<void()>& show,
         });
     });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void LoadSampleTable()
-{
-    const auto saved = std::filesystem::current_path();
-    std::filesystem::current_path(MORVALLO_SAMPLE_DATA);
-    ParseLetterTable();
-    std::filesystem::current_path(saved);
-}
-
-BenchFolder::BenchFolder() : saved_(std::filesystem::current_path())
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvallo-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    path_ = pattern;
-    std::filesystem::current_path(path_);
-}
-
-BenchFolder::~BenchFolder()
-{
-    std::filesystem::current_path(saved_);
-    std::filesystem::remove_all(path_);
-}
-
-void BenchFolder::write(const std::string& name, const std::string& text)
-{
-    std::ofstream(name, std::ios::binary) << text;
 }

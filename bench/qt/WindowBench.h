@@ -2,13 +2,15 @@
 
 // What the window benchmarks share: a clean program with the Qt backend
 // installed, and one modal showing of a window, measured from the command
-// that opens it until it has been painted and left.
+// that opens it until it has been painted and left. The sample letter table
+// and a temporary current folder come from the tests' own helpers.
 
+#include "script/SampleData.h"
+#include "script/TempFolder.h"
 #include "toolkit/Form.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/QtBackend.h"
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -39,21 +41,3 @@ void WhileShown(BenchProgram& program, const std::function<void()>& show,
 // widgets are deleted before it returns, and count in the time.
 void PaintAndLeave(BenchProgram& program, const std::function<void()>& show,
                    const std::function<void(tk::Form&)>& leave);
-
-// The sample letter table, read from its folder; the current directory stays.
-void LoadSampleTable();
-
-// A fresh empty folder, current while it lives; it goes at its end.
-class BenchFolder {
-public:
-    BenchFolder();
-    ~BenchFolder();
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    // Writes `text` to `name` in the current folder, as bytes.
-    static void write(const std::string& name, const std::string& text);
-
-private:
-    std::filesystem::path saved_, path_;
-};

@@ -22,9 +22,7 @@ TEST(Files, AppendReadDeleteRelativeToTheCurrentDirectory)
     AppendToFile("log.txt", "one\r\n");
     AppendToFile("log.txt", std::string("t\0o\r\n", 5));
     EXPECT_TRUE(FileExists("log.txt"));
-    EXPECT_EQ(FileLength("log.txt"), 10);
     EXPECT_EQ(ReadWholeFile("log.txt"), std::string("one\r\nt\0o\r\n", 10));
-    EXPECT_EQ(ReadFile("log.txt", 3), "one");
     DeleteFile("log.txt");
     EXPECT_FALSE(FileExists("log.txt"));
 }
@@ -55,13 +53,7 @@ TEST(Files, WholeFileThroughA16BitCountStopsAt32768Bytes)
     folder.write("too long.txt", Bytes(32768));
     EXPECT_EQ(ReadWholeFile16("empty.txt"), "");
     EXPECT_EQ(ReadWholeFile16("longest.txt"), Bytes(32767));
-    try {
-        ReadWholeFile16("too long.txt");
-        ADD_FAILURE() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.code(), ErrorCode::Overflow);
-        EXPECT_STREQ(error.what(), "Overflow: too long.txt");
-    }
+    ExpectError(ErrorCode::Overflow, [] { ReadWholeFile16("too long.txt"); }, "Overflow: too long.txt");
 }
 
 TEST(Files, WholeFileThroughA32BitCountHasNo16BitLimit)
@@ -74,16 +66,9 @@ TEST(Files, WholeFileThroughA32BitCountHasNo16BitLimit)
 TEST(Files, MissingFileOrFolderIsNamedInTheError)
 {
     TempFolder folder;
-    for (const auto& action : {+[] { ReadWholeFile("gone.txt"); }, +[] { ReadWholeFile16("gone.txt"); },
-                               +[] { FileLength("gone.txt"); }, +[] { DeleteFile("gone.txt"); }}) {
-        try {
-            action();
-            ADD_FAILURE() << "no error";
-        } catch (const Error& error) {
-            EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
-            EXPECT_STREQ(error.what(), "File not found: gone.txt");
-        }
-    }
+    for (const auto& action :
+         {+[] { ReadWholeFile("gone.txt"); }, +[] { ReadWholeFile16("gone.txt"); }, +[] { DeleteFile("gone.txt"); }})
+        ExpectError(ErrorCode::FileNotFound, action, "File not found: gone.txt");
     try {
         ChangeDirectory("no such folder");
         ADD_FAILURE() << "no error";
@@ -155,13 +140,7 @@ TEST(Files, AFailedAppendLeavesTheFileAsItWasAndRaisesAnError)
         TempFolder folder;
         c.prepare(folder);
         const auto before = fs::symlink_status(c.name).type();
-        try {
-            AppendToFile(c.name, "Name: Bo      \r\r\n");
-            ADD_FAILURE() << "no error";
-        } catch (const Error& error) {
-            EXPECT_EQ(error.code(), c.code);
-            EXPECT_EQ(error.what(), c.message);
-        }
+        ExpectError(c.code, [&c] { AppendToFile(c.name, "Name: Bo      \r\r\n"); }, c.message);
         EXPECT_EQ(fs::symlink_status(c.name).type(), before);
     }
 

@@ -2,6 +2,7 @@
 #include "printing/WorksheetPrinting.h"
 #include "printing/frm_PRINT.h"
 #include "printing/frm_PRINT_WKSHT.h"
+#include "script/ExpectError.h"
 #include "script/Script.h"
 #include "script/Steps.h"
 #include "script/TempFolder.h"
@@ -236,12 +237,7 @@ TEST(PrinterTest, WithoutAPrinterEveryOperationFailsAndNothingChanges)
     tk::Printer& printer = tk::DefaultPrinter();
     EXPECT_THROW(printer.setScaleMode(tk::ScaleMode::Points), tk::Error);
     EXPECT_EQ(printer.scaleMode(), tk::ScaleMode::Twips);
-    try {
-        printer.setOrientation(Orientation::Landscape);
-        ADD_FAILURE() << "no error without a printer";
-    } catch (const tk::Error& error) {
-        EXPECT_EQ(error.code(), tk::ErrorCode::DeviceUnavailable);
-    }
+    ExpectError(tk::ErrorCode::DeviceUnavailable, [&printer] { printer.setOrientation(Orientation::Landscape); });
     EXPECT_EQ(printer.orientation(), Orientation::Portrait);
     EXPECT_TRUE(script.printer().calls().empty());
 }

@@ -51,7 +51,7 @@ TEST_F(LetterCardQtTest, EnterInTheLockedBoxOfAReviewCardPressesNext)
         QTest::keyClick(english, Qt::Key_Return);
     });
     PageResult result = -1;
-    QtBackend::user([&] { result = ShowReviewCard("Phonetics Review", 0, kBackUnlessFirstRow); });
+    QtBackend::user([&] { result = ShowReviewCard("Phonetics Review", 0, kBackModeUnlessFirstRow); });
     EXPECT_EQ(result, kResultNext);
 }
 
@@ -67,7 +67,7 @@ TEST_F(LetterCardQtTest, ArrowKeyChangesTheOrderChoiceThatTheCardLeavesBehind)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     PageResult result = -1;
-    QtBackend::user([&] { result = ShowReviewCard("Phonetics Review", 0, kBackUnlessFirstRow); });
+    QtBackend::user([&] { result = ShowReviewCard("Phonetics Review", 0, kBackModeUnlessFirstRow); });
     EXPECT_EQ(result, kResultNext);
     EXPECT_EQ(g_RandomOrder, -1);
 }

@@ -3,6 +3,7 @@
 #include "app/Module.h"
 #include "drills/ScoreLog.h"
 #include "drills/frm_SCORE_VIEW.h"
+#include "script/TempFolder.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/Files.h"
 #include "toolkit/qt/FormWindow.h"
@@ -10,14 +11,12 @@
 #include "toolkit/qt/QtBackend.h"
 
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 using namespace tk;
@@ -28,17 +27,6 @@ namespace {
 
 class ScoreViewQtTest : public QtTest {
 protected:
-    void SetUp() override
-    {
-        QtTest::SetUp();
-        saved = std::filesystem::current_path();
-        std::filesystem::current_path(folder.path().toStdString());
-    }
-    void TearDown() override
-    {
-        QtTest::TearDown();
-        std::filesystem::current_path(saved);
-    }
 
     // The viewer's text box as the learner sees it, once the window is up.
     void view(std::function<void(QPlainTextEdit&)> look)
@@ -59,8 +47,7 @@ protected:
         EXPECT_TRUE(desktop().shownForms().empty());
     }
 
-    QTemporaryDir folder;
-    std::filesystem::path saved;
+    TempFolder folder; // current for the test
 };
 
 // Each record is one line: the lone carriage return before its line end

@@ -1,6 +1,6 @@
 #include "app/StartUp.h"
 
-#include "app/LetterTable.h"
+#include "shared/LetterTable.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/Files.h"
 

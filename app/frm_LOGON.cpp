@@ -1,7 +1,7 @@
 #include "app/frm_LOGON.h"
 
-#include "app/Capitalize.h"
-#include "app/Module.h"
+#include "shared/Capitalize.h"
+#include "shared/Module.h"
 #include "toolkit/Desktop.h"
 
 using namespace tk;

@@ -1,6 +1,6 @@
 #include "app/frm_MAIN.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "app/StartUp.h"
 #include "app/frm_ABOUT.h"
 #include "app/frm_LOGON.h"

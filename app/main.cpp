@@ -1,4 +1,4 @@
-#include "app/PictureTable.h"
+#include "shared/PictureTable.h"
 #include "app/frm_MAIN.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/qt/QtMain.h"

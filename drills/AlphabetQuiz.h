@@ -4,7 +4,7 @@
 // word left for the learner to type, scored a point for each right answer
 // less half a point for each wrong try, and the score report at the end.
 
-#include "app/Module.h"
+#include "shared/Module.h"
 
 #include <cstdint>
 #include <string>

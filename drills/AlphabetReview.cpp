@@ -1,6 +1,6 @@
 #include "drills/AlphabetReview.h"
 
-#include "app/Capitalize.h"
+#include "shared/Capitalize.h"
 #include "drills/RandomRow.h"
 #include "drills/frm_REVIEW.h"
 #include "toolkit/Desktop.h"

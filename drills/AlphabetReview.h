@@ -4,7 +4,7 @@
 // sequential or random order; and the choice of the next card's row, which
 // the alphabet quiz shares.
 
-#include "app/Module.h"
+#include "shared/Module.h"
 
 #include <cstdint>
 #include <string>

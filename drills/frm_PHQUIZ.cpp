@@ -1,7 +1,7 @@
 #include "drills/frm_PHQUIZ.h"
 
-#include "app/Module.h"
-#include "app/PageButtons.h"
+#include "shared/Module.h"
+#include "shared/PageButtons.h"
 #include "drills/RandomRow.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/Error.h"

@@ -1,8 +1,8 @@
 #include "drills/frm_REVIEW.h"
 
-#include "app/Capitalize.h"
-#include "app/Module.h"
-#include "app/PageButtons.h"
+#include "shared/Capitalize.h"
+#include "shared/Module.h"
+#include "shared/PageButtons.h"
 #include "toolkit/Desktop.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "drills/frm_SCORE_REPORT.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "drills/ScoreLog.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Desktop.h"

@@ -1,6 +1,6 @@
 #include "drills/frm_SCORE_VIEW.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "drills/ScoreLog.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/Files.h"

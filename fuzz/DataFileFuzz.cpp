@@ -2,9 +2,9 @@
 // number rule as a field. A tk::Error is the reader's answer to a malformed
 // file; anything else (a crash, a sanitizer report, a broken field) is a fault.
 
-#include "app/LetterTable.h"
+#include "shared/LetterTable.h"
 #include "toolkit/Numbers.h"
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "toolkit/Error.h"
 
 #include <cstddef>

@@ -6,7 +6,7 @@
 // PageResult in g_Result. A loader never sets g_Result itself, so a page
 // closed with its close box returns what g_Result held before.
 
-#include "app/Module.h"
+#include "shared/Module.h"
 
 #include <cstdint>
 #include <string>

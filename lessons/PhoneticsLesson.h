@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Module.h"
+#include "shared/Module.h"
 
 #include <cstdint>
 #include <string>

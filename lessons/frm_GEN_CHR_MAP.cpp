@@ -1,6 +1,6 @@
 #include "lessons/frm_GEN_CHR_MAP.h"
 
-#include "app/PageButtons.h"
+#include "shared/PageButtons.h"
 
 using namespace tk;
 

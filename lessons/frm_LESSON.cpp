@@ -1,6 +1,6 @@
 #include "lessons/frm_LESSON.h"
 
-#include "app/PageButtons.h"
+#include "shared/PageButtons.h"
 
 using namespace tk;
 

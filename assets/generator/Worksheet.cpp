@@ -4,7 +4,7 @@
 #include "Alphabet.h"
 #include "Drawing.h"
 
-#include "app/Capitalize.h"
+#include "shared/Capitalize.h"
 
 #include <array>
 #include <cmath>

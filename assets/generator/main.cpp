@@ -8,7 +8,7 @@
 #include "Fonts.h"
 #include "Png.h"
 
-#include "app/PictureTable.h"
+#include "shared/PictureTable.h"
 #include "toolkit/Error.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // its text and picture, and is unloaded again.
 #include "WindowBench.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "lessons/AlphabetChart.h"
 #include "lessons/LessonPages.h"
 #include "toolkit/Desktop.h"

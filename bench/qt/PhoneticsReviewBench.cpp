@@ -1,6 +1,6 @@
 #include "WindowBench.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "drills/frm_PHQUIZ.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/qt/FormWindow.h"

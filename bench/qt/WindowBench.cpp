@@ -1,6 +1,6 @@
 #include "WindowBench.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "toolkit/Desktop.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "lessons/AlphabetChart.h"
 #include "lessons/frm_PRONUNC_CHART.h"
 #include "script/Script.h"

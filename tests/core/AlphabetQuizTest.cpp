@@ -1,5 +1,5 @@
-#include "app/LetterTable.h"
-#include "app/Module.h"
+#include "shared/LetterTable.h"
+#include "shared/Module.h"
 #include "app/frm_MAIN.h"
 #include "drills/AlphabetQuiz.h"
 #include "drills/AlphabetReview.h"

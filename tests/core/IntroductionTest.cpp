@@ -1,4 +1,4 @@
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "lessons/Introduction.h"
 #include "lessons/frm_GEN_CHR_MAP.h"
 #include "lessons/frm_LESSON.h"

@@ -1,4 +1,4 @@
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "app/frm_MAIN.h"
 #include "lessons/frm_LESSON.h"
 #include "lessons/frm_PHON_LESSON.h"

@@ -1,5 +1,5 @@
-#include "app/LetterTable.h"
-#include "app/Module.h"
+#include "shared/LetterTable.h"
+#include "shared/Module.h"
 #include "script/ExpectError.h"
 #include "script/SampleData.h"
 #include "script/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "app/frm_ABOUT.h"
 #include "app/frm_LOGON.h"
 #include "app/frm_MAIN.h"

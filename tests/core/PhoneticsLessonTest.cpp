@@ -1,4 +1,4 @@
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "lessons/PhoneticsLesson.h"
 #include "lessons/frm_PHON_LESSON.h"
 #include "lessons/frm_TRIANG.h"

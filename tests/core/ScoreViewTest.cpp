@@ -1,4 +1,4 @@
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "app/frm_MAIN.h"
 #include "drills/ScoreLog.h"
 #include "drills/frm_SCORE_REPORT.h"

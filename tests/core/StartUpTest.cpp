@@ -1,5 +1,5 @@
-#include "app/Capitalize.h"
-#include "app/Module.h"
+#include "shared/Capitalize.h"
+#include "shared/Module.h"
 #include "app/frm_LOGON.h"
 #include "app/frm_MAIN.h"
 #include "script/Script.h"

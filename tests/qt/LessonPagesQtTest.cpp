@@ -1,6 +1,6 @@
 #include "QtFixture.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "lessons/AlphabetChart.h"
 #include "lessons/LessonPages.h"
 #include "lessons/PhoneticsLesson.h"

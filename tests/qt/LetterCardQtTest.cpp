@@ -1,7 +1,7 @@
 #include "QtFixture.h"
 
-#include "app/LetterTable.h"
-#include "app/Module.h"
+#include "shared/LetterTable.h"
+#include "shared/Module.h"
 #include "drills/AlphabetQuiz.h"
 #include "drills/AlphabetReview.h"
 #include "drills/frm_REVIEW.h"

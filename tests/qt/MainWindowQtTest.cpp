@@ -1,6 +1,6 @@
 #include "QtFixture.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "app/frm_MAIN.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/qt/FormWindow.h"

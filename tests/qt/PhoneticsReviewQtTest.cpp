@@ -1,7 +1,7 @@
 #include "QtFixture.h"
 
-#include "app/LetterTable.h"
-#include "app/Module.h"
+#include "shared/LetterTable.h"
+#include "shared/Module.h"
 #include "drills/frm_PHQUIZ.h"
 #include "script/SampleData.h"
 #include "toolkit/Desktop.h"

@@ -5,7 +5,7 @@
 #include "CupsServer.h"
 #include "QtFixture.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "printing/frm_PRINT.h"
 #include "script/ExpectError.h"
 #include "toolkit/Desktop.h"

@@ -1,6 +1,6 @@
 #include "QtFixture.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "app/frm_ABOUT.h"
 #include "app/frm_LOGON.h"
 #include "toolkit/Desktop.h"

@@ -1,6 +1,6 @@
 #include "QtFixture.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 
 #include <QApplication>
 #include <QTest>

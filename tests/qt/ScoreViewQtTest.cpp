@@ -1,6 +1,6 @@
 #include "QtFixture.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "drills/ScoreLog.h"
 #include "drills/frm_SCORE_VIEW.h"
 #include "script/TempFolder.h"

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "app/PictureTable.h"
+#include "shared/PictureTable.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
 #include "script/LetterCards.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "drills/AlphabetReview.h"
 #include "toolkit/Picture.h"
 

@@ -1,6 +1,6 @@
 #include "script/SampleData.h"
 
-#include "app/LetterTable.h"
+#include "shared/LetterTable.h"
 
 #include <filesystem>
 

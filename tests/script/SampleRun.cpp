@@ -1,6 +1,6 @@
 #include "script/SampleRun.h"
 
-#include "app/LetterTable.h"
+#include "shared/LetterTable.h"
 
 Script& SampleRunTest::start()
 {

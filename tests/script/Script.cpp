@@ -1,7 +1,7 @@
 #include "script/Script.h"
 
-#include "app/Module.h"
-#include "app/PictureTable.h"
+#include "shared/Module.h"
+#include "shared/PictureTable.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Random.h"
 

@@ -1,4 +1,4 @@
-#include "app/PageButtons.h"
+#include "shared/PageButtons.h"
 
 #include "toolkit/Desktop.h"
 

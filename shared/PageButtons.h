@@ -2,7 +2,7 @@
 
 // What the Next, Back and Quit buttons of the page and card windows do.
 
-#include "app/Module.h"
+#include "shared/Module.h"
 
 namespace tk {
 class Form;

@@ -1,4 +1,4 @@
-#include "app/PictureTable.h"
+#include "shared/PictureTable.h"
 
 namespace {
 

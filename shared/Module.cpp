@@ -1,4 +1,4 @@
-#include "app/Module.h"
+#include "shared/Module.h"
 
 PageResult g_Result = 0;
 std::string g_UserName;

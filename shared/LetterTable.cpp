@@ -1,6 +1,6 @@
-#include "app/LetterTable.h"
+#include "shared/LetterTable.h"
 
-#include "app/Module.h"
+#include "shared/Module.h"
 #include "toolkit/Error.h"
 #include "toolkit/Files.h"
 #include "toolkit/Numbers.h"

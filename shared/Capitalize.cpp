@@ -1,4 +1,4 @@
-#include "app/Capitalize.h"
+#include "shared/Capitalize.h"
 
 namespace {
 

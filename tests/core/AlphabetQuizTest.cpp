@@ -361,6 +361,7 @@ TEST_F(AlphabetQuizTest, RandomNeverRepeatsTheRowAndSharesTheOneSequence)
     const auto nothing = [] {};
     const std::vector<std::int16_t> rows = quizRows(nothing);
     EXPECT_EQ(rows.front(), 0);
+    EXPECT_EQ(std::vector<std::int16_t>(rows.begin() + 1, rows.end()), RandomRowsAfter(0, 199));
     for (std::size_t i = 1; i < rows.size(); ++i) {
         ASSERT_GE(rows[i], 0);
         EXPECT_NE(rows[i], rows[i - 1]) << i;

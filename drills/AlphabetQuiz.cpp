@@ -30,7 +30,7 @@ void CountCard(float& quizTotal)
     quizTotal += g_GuideScore;
     g_EnglishScore = 0;
     g_GuideScore = 0;
-    g_EnglishAnswered = false;
+    g_EnglishScored = false;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void RunAlphabetQuiz()
     g_EnglishScore = 0;
     g_GuideScore = 0;
     g_PossibleScore = 0;
-    g_EnglishAnswered = false;
+    g_EnglishScored = false;
     float QuizTotal = 0;
     std::int16_t QuestionNumber = 0;
     do {

@@ -113,21 +113,24 @@ void frm_REVIEW::cmd_QUIT_Click()
     LeavePage(*this, kResultQuit);
 }
 
-// Once this question's name has been answered right, Enter here only moves
-// on to the guide word: a name is scored once.
+// Once this card has taken a right name, Enter here only moves on to the
+// guide word. A right name scores once a question, also when the row's card
+// comes back after a close-box close.
 void frm_REVIEW::txt_ENGLISH_KeyPress(std::int16_t& keyAscii)
 {
     if (keyAscii != kKeyReturn)
         return;
     keyAscii = 0;
-    if (g_EnglishAnswered) {
+    if (englishTaken_) {
         txt_GUIDE.setFocus();
         return;
     }
     if (UpperCase(txt_ENGLISH.text()) == UpperCase(LetterTable.English[CardRow()])) {
-        g_EnglishScore += 1;
+        if (!g_EnglishScored)
+            g_EnglishScore += 1;
+        g_EnglishScored = true;
         g_Attempt = 1;
-        g_EnglishAnswered = true;
+        englishTaken_ = true;
         txt_GUIDE.setFocus();
         return;
     }

@@ -36,4 +36,8 @@ private:
     void cmd_QUIT_Click();
     void txt_ENGLISH_KeyPress(std::int16_t& keyAscii);
     void txt_GUIDE_KeyPress(std::int16_t& keyAscii);
+
+    // This card's English box has taken a right name; it takes no further
+    // answer. A card shown again for the row starts without it.
+    bool englishTaken_ = false;
 };

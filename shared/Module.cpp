@@ -10,7 +10,7 @@ float g_GuideScore = 0;
 std::int16_t g_PossibleScore = 0;
 std::int16_t g_Attempt = 0;
 std::int16_t g_CardIndex = 0;
-bool g_EnglishAnswered = false;
+bool g_EnglishScored = false;
 std::int16_t g_ChrIndex = 0;
 
 LetterTableType LetterTable;
@@ -30,7 +30,7 @@ void ResetModule()
     g_PossibleScore = 0;
     g_Attempt = 0;
     g_CardIndex = 0;
-    g_EnglishAnswered = false;
+    g_EnglishScored = false;
     g_ChrIndex = 0;
     LetterTable = {};
     MannerNames = {};

@@ -41,13 +41,14 @@ extern std::int16_t g_RandomOrder;
 // The alphabet quiz: the two scores of the card on screen, the possible score
 // so far, which wrong-try message comes next (1: the plain retry), the row
 // the answers are checked against, and whether this question's English name
-// has been answered right (it is not scored twice).
+// has been scored: a card shown again for the row checks the name as usual
+// but gives a right one no second point.
 extern float g_EnglishScore;
 extern float g_GuideScore;
 extern std::int16_t g_PossibleScore;
 extern std::int16_t g_Attempt;
 extern std::int16_t g_CardIndex;
-extern bool g_EnglishAnswered;
+extern bool g_EnglishScored;
 
 extern LetterTableType LetterTable;
 extern std::array<std::string, 32> MannerNames;    // codes 0 to 31

@@ -47,8 +47,57 @@ void AnswerRight(frm_REVIEW& card)
     Answer(card, card.txt_GUIDE, LetterTable.Guide[row]);
 }
 
+enum class Box { English, Guide };
+
+// One Enter in a box, and the message it brings, if any.
+struct Try {
+    Box box;
+    std::string text;
+    std::string message = {};
+};
+
 class AlphabetQuizTest : public LetterCardTest {
 protected:
+    // Plays `tries` on the card in order. After each that leaves the card
+    // open, a try that brought a message finds its box emptied and the focus
+    // still there; any other keeps its text and has moved to the guide word.
+    static void play(frm_REVIEW& f, const std::vector<Try>& tries)
+    {
+        for (const Try& t : tries) {
+            tk::TextBox& box = t.box == Box::English ? f.txt_ENGLISH : f.txt_GUIDE;
+            const std::string typed = box.text() + t.text;
+            Answer(f, box, t.text);
+            if (!f.isLoaded()) {
+                EXPECT_EQ(&t, &tries.back()) << "the card ended at " << t.text;
+                return;
+            }
+            if (!t.message.empty()) {
+                // The box is emptied only once the message has gone.
+                EXPECT_EQ(box.text(), "") << t.text;
+                EXPECT_EQ(f.focused(), &box) << t.text;
+                EXPECT_EQ(g_Result, tk::kMsgOk);
+            } else {
+                EXPECT_EQ(box.text(), typed);
+                EXPECT_EQ(f.focused(), &f.txt_GUIDE);
+            }
+        }
+    }
+    // The messages that `tries` bring, each answered OK; while one is up,
+    // the wrong try is still in its box. Returns their texts.
+    std::vector<std::string> expectMessages(const std::vector<Try>& tries)
+    {
+        std::vector<std::string> texts;
+        for (const Try& t : tries) {
+            if (t.message.empty())
+                continue;
+            texts.push_back(t.message);
+            script->message(tk::kMsgOk, [t] {
+                auto& f = dynamic_cast<frm_REVIEW&>(*tk::desktop().shownForms().back());
+                EXPECT_EQ((t.box == Box::English ? f.txt_ENGLISH : f.txt_GUIDE).text(), t.text);
+            });
+        }
+        return texts;
+    }
     // The score report, expected to show `score` out of `possible`; left by
     // Don't Save.
     void report(const std::string& score, const std::string& possible)
@@ -133,15 +182,6 @@ TEST_F(AlphabetQuizTest, QuizCardAsksForBothAnswersAndRightAnswersScoreOneEach)
     EXPECT_EQ(LetterTable.English[0], "alpha");
 }
 
-enum class Box { English, Guide };
-
-// One Enter in a box, and the message it brings, if any.
-struct Try {
-    Box box;
-    std::string text;
-    std::string message = {};
-};
-
 TEST_F(AlphabetQuizTest, WrongTriesCostHalfAPointAndNameTheAnswerFromTheSecondOn)
 {
     const std::string again = WrongAgain("Alpha"), guideAgain = WrongAgain("drAmA");
@@ -174,36 +214,11 @@ TEST_F(AlphabetQuizTest, WrongTriesCostHalfAPointAndNameTheAnswerFromTheSecondOn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start();
-        std::vector<std::string> expected;
-        card([&c, this](frm_REVIEW& f) {
-            for (const Try& t : c.tries) {
-                tk::TextBox& box = t.box == Box::English ? f.txt_ENGLISH : f.txt_GUIDE;
-                const std::string typed = box.text() + t.text;
-                Answer(f, box, t.text);
-                if (&t == &c.tries.back())
-                    break;
-                if (!t.message.empty()) {
-                    // The box is emptied only once the message has gone.
-                    EXPECT_EQ(box.text(), "") << t.text;
-                    EXPECT_EQ(f.focused(), &box) << t.text;
-                    EXPECT_EQ(g_Result, tk::kMsgOk);
-                } else {
-                    EXPECT_EQ(box.text(), typed);
-                    EXPECT_EQ(f.focused(), &f.txt_GUIDE);
-                }
-            }
+        card([&c](frm_REVIEW& f) {
+            play(f, c.tries);
             EXPECT_FALSE(f.isLoaded());
         });
-        for (const Try& t : c.tries) {
-            if (t.message.empty())
-                continue;
-            expected.push_back(t.message);
-            // While the message is up, the wrong try is still in its box.
-            script->message(tk::kMsgOk, [t] {
-                auto& f = dynamic_cast<frm_REVIEW&>(*tk::desktop().shownForms().back());
-                EXPECT_EQ((t.box == Box::English ? f.txt_ENGLISH : f.txt_GUIDE).text(), t.text);
-            });
-        }
+        const std::vector<std::string> expected = expectMessages(c.tries);
         card([](frm_REVIEW& f) {
             EXPECT_EQ(RowOf(f), 1);
             Click(f.cmd_QUIT);
@@ -306,19 +321,61 @@ TEST_F(AlphabetQuizTest, QuitBeforeAnyCountedCardShowsNoReport)
     runQuiz();
 }
 
-TEST_F(AlphabetQuizTest, AnsweredNameIsNotScoredAgainWhenTheCardComesBack)
+TEST_F(AlphabetQuizTest, ANameIsCheckedButNotScoredAgainWhenTheCardComesBack)
 {
-    start();
-    closedAfterRightNameAndWrongGuide();
-    card([](frm_REVIEW& f) {
-        Answer(f, f.txt_ENGLISH, "alpha");
-        EXPECT_EQ(g_EnglishScore, 1.0f);
-        EXPECT_EQ(f.focused(), &f.txt_GUIDE);
-        Answer(f, f.txt_GUIDE, "drAmA");
-    });
-    card([](frm_REVIEW& f) { Click(f.cmd_QUIT); });
-    report(" 1.5", " 2");
-    runQuiz();
+    const Try name = {Box::English, "alpha"}, guide = {Box::Guide, "drAmA"};
+    const Try wrongName = {Box::English, "x", kTryAgain}, wrongGuide = {Box::Guide, "x", kTryAgain};
+    const std::vector<Try> nameAfterWrongTry = {wrongName, name};
+    const std::vector<Try> wrongThenRight = {{Box::English, "zzz", kTryAgain}, name, guide};
+    const std::vector<Try> rightThenFurtherEnter = {name, {Box::English, "x"}, guide};
+    struct Case {
+        const char* name;
+        std::int16_t order;    // g_RandomOrder
+        std::vector<Try> first; // then the close box
+        std::vector<Try> again; // on the card shown again; the last is the right guide word
+        const char* score;     // of 2
+    } const cases[] = {
+        {"a wrong name costs half a point and brings the retry", 0, nameAfterWrongTry, wrongThenRight, " 1"},
+        {"the same in Random order", -1, nameAfterWrongTry, wrongThenRight, " 1"},
+        {"a further wrong name names the answer", 0, nameAfterWrongTry,
+         {{Box::English, "zzz", kTryAgain}, {Box::English, "yyy", WrongAgain("Alpha")}, name, guide}, " 1"},
+        {"a right name moves on with no second point, a further Enter only moves on", 0, nameAfterWrongTry,
+         rightThenFurtherEnter, " 1.5"},
+        {"the same in Random order", -1, nameAfterWrongTry, rightThenFurtherEnter, " 1.5"},
+        {"after a right name and a wrong guide word", 0, {name, wrongGuide}, {name, guide}, " 1.5"},
+        {"the counter starts anew, and a right name starts it again", 0, {name, wrongGuide},
+         {{Box::English, "zzz", kTryAgain}, {Box::English, "yyy", WrongAgain("Alpha")}, name, wrongGuide, guide},
+         " 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        g_RandomOrder = c.order;
+        card([&c](frm_REVIEW& f) {
+            play(f, c.first);
+            CloseBox(f);
+        });
+        std::vector<std::string> expected = expectMessages(c.first);
+        card([&c](frm_REVIEW& f) {
+            EXPECT_EQ(f.caption(), Question(2));
+            EXPECT_EQ(RowOf(f), 0);
+            EXPECT_EQ(f.txt_ENGLISH.text(), "");
+            play(f, c.again);
+            EXPECT_FALSE(f.isLoaded());
+        });
+        for (const std::string& text : expectMessages(c.again))
+            expected.push_back(text);
+        // The card that was not counted drew no row.
+        const std::int16_t next = c.order == -1 ? RandomRowsAfter(0, 1).front() : 1;
+        card([next](frm_REVIEW& f) {
+            EXPECT_EQ(f.caption(), Question(3));
+            EXPECT_EQ(RowOf(f), next);
+            Click(f.cmd_QUIT);
+        });
+        report(c.score, " 2");
+        runQuiz();
+        EXPECT_EQ(messages(), expected);
+    }
 }
 
 TEST_F(AlphabetQuizTest, SequentialRowsWrapAfterRow27)
@@ -361,6 +418,7 @@ TEST_F(AlphabetQuizTest, RandomNeverRepeatsTheRowAndSharesTheOneSequence)
     const auto nothing = [] {};
     const std::vector<std::int16_t> rows = quizRows(nothing);
     EXPECT_EQ(rows.front(), 0);
+    EXPECT_EQ(std::vector<std::int16_t>(rows.begin() + 1, rows.end()), RandomRowsAfter(0, 199));
     for (std::size_t i = 1; i < rows.size(); ++i) {
         ASSERT_GE(rows[i], 0);
         EXPECT_NE(rows[i], rows[i - 1]) << i;

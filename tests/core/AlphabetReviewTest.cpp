@@ -142,8 +142,9 @@ TEST_F(AlphabetReviewTest, SequentialNextBackAndTheCloseBox)
     }
 }
 
-TEST_F(AlphabetReviewTest, RandomNeverShowsTheRowJustClosedAndRepeatsInEveryRun)
+TEST_F(AlphabetReviewTest, RandomShowsTheDrawnRowsNeverTheOneJustClosedAndRepeatsInEveryRun)
 {
+    const std::vector<std::int16_t> drawn = RandomRowsAfter(0, 301);
     const auto run = [this] {
         start();
         std::vector<std::int16_t> rows;
@@ -167,6 +168,8 @@ TEST_F(AlphabetReviewTest, RandomNeverShowsTheRowJustClosedAndRepeatsInEveryRun)
     };
     const std::vector<std::int16_t> rows = run();
     ASSERT_EQ(rows.size(), 302u);
+    EXPECT_EQ(rows.front(), 0);
+    EXPECT_EQ(std::vector<std::int16_t>(rows.begin() + 1, rows.end()), drawn);
     std::vector<bool> seen(kAlphabetRows);
     for (std::size_t i = 1; i < rows.size(); ++i) {
         ASSERT_GE(rows[i], 0);
@@ -186,18 +189,18 @@ TEST_F(AlphabetReviewTest, BackIgnoresTheOrderAndTheCardOpensWithRandom)
         EXPECT_FALSE(f.rdi_SEQUENTIAL.value());
         Click(f.cmd_NEXT);
     });
-    std::int16_t drawn = -1;
-    card([&drawn](frm_REVIEW& f) {
-        drawn = RowOf(f);
+    const std::int16_t drawn = RandomRowsAfter(0, 1).front();
+    card([drawn](frm_REVIEW& f) {
+        EXPECT_EQ(RowOf(f), drawn);
+        EXPECT_TRUE(f.cmd_BACK.enabled());
         Click(f.cmd_BACK);
     });
-    card([&drawn](frm_REVIEW& f) {
+    card([drawn](frm_REVIEW& f) {
         EXPECT_EQ(RowOf(f), drawn - 1);
         EXPECT_TRUE(f.rdi_RANDOM.value());
         Click(f.cmd_QUIT);
     });
     runReview();
-    EXPECT_GT(drawn, 0); // a row with Back enabled
     EXPECT_EQ(g_RandomOrder, -1);
 }
 
@@ -217,15 +220,15 @@ TEST_F(AlphabetReviewTest, ArrowKeysChangeTheOrderAndTheChoiceCarriesToTheNextCa
         Arrow(f, tk::ArrowKey::Right);
         Alt(f, 'n');
     });
-    std::int16_t drawn = -1;
-    card([&drawn](frm_REVIEW& f) {
+    const std::int16_t drawn = RandomRowsAfter(0, 1).front();
+    card([drawn](frm_REVIEW& f) {
         EXPECT_TRUE(f.rdi_RANDOM.value());
         EXPECT_EQ(f.focused(), &f.txt_ENGLISH);
-        drawn = RowOf(f);
+        EXPECT_EQ(RowOf(f), drawn);
         Click(f.rdi_SEQUENTIAL);
         Click(f.cmd_NEXT);
     });
-    card([&drawn](frm_REVIEW& f) {
+    card([drawn](frm_REVIEW& f) {
         EXPECT_TRUE(f.rdi_SEQUENTIAL.value());
         EXPECT_EQ(RowOf(f), (drawn + 1) % kAlphabetRows);
         Click(f.cmd_QUIT);

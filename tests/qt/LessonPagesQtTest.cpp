@@ -15,12 +15,16 @@
 #include "toolkit/qt/QtBackend.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -102,6 +106,56 @@ TEST_F(LessonPagesQtTest, PicturePageTakesEnterAsNextAndEscAsQuitWhereverTheFocu
             QTest::keyClick(Focused(), Qt::Key_Escape);
         });
         EXPECT_EQ(showPage(), kResultQuit);
+    }
+}
+
+// The picture pages' box has no scroll bar: a text that needs a fourth line,
+// or a face that sets it wider than the one the texts were written for,
+// loses its end out of sight. Also run at scale 2 (QT_SCALE_FACTOR, set up in
+// the tests' CMakeLists), where the faces' metrics differ.
+TEST_F(LessonPagesQtTest, ShippedPicturePageTextsShowWholeInTheStandInFace)
+{
+    const struct {
+        const char* file;
+        std::int16_t picture;
+    } pages[] = {
+        {"intro2.txt", 157},  {"intro3.txt", 158},  {"intro4.txt", 155},  {"intro5.txt", 156},
+        {"intro6.txt", 154},  {"intro7A.txt", 154}, {"intro7B.txt", 154}, {"intro7C.txt", 154},
+        {"intro7D.txt", 154}, {"intro7E.txt", 154}, {"intro7F.txt", 154}, {"intro7G.txt", 154},
+        {"intro7H.txt", 154},
+    };
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        ASSERT_EQ(qApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    SCOPED_TRACE("scale " + std::to_string(qApp->devicePixelRatio()));
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.file);
+        std::filesystem::copy_file(std::filesystem::path(MORVALLO_SAMPLE_DATA) / page.file, folder.path() / page.file);
+        onShown<frm_GEN_CHR_MAP>([](frm_GEN_CHR_MAP& form, FormWindow& window) {
+            auto* box = qobject_cast<QPlainTextEdit*>(window.widgetOf(form.txt_GEN_CHR_MAP));
+            ASSERT_NE(box, nullptr);
+            const QFontInfo face(box->font());
+            EXPECT_EQ(face.family().toStdString(), "Liberation Sans");
+            EXPECT_TRUE(face.bold());
+
+            // The caret's place after the last character that shows, and
+            // before the text's first, in the box's visible area.
+            const QString shown = box->document()->toPlainText();
+            auto last = shown.size();
+            while (last > 0 && shown[last - 1].isSpace())
+                --last;
+            ASSERT_GT(last, 0);
+            QTextCursor end(box->document());
+            end.setPosition(static_cast<int>(last));
+            EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+            EXPECT_GE(box->cursorRect(QTextCursor(box->document())).top(), 0);
+            EXPECT_LE(box->cursorRect(end).bottom(), box->viewport()->rect().bottom())
+                << "the text ends below the box's last whole line";
+            QTest::mouseClick(window.widgetOf(form.cmd_NEXT), Qt::LeftButton);
+        });
+        PageResult result = -1;
+        QtBackend::user([&] { result = ShowCharSetPage("Page", page.file, page.picture, kBackEnabled); });
+        EXPECT_EQ(result, kResultNext);
     }
 }
 

@@ -129,8 +129,8 @@ QPainter& QtPrinter::page()
 {
     QPrinter& device = printer();
     if (!painter_) {
-        // A file name without the suffix .pdf keeps the printer's own format
-        // and page layout; Qt only leaves the job to this device.
+        // Qt writes the document here instead of sending it; a name without
+        // the suffix .pdf keeps the printer's own format and page layout.
         spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/morvallo-XXXXXX.job");
         if (!spool_->open())
             fail(device, "the document cannot be started");

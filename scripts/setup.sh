@@ -9,6 +9,7 @@ packages=(
     # the build; Qt's print support library comes with qt6-base-dev
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
+    libcups2-dev # the printer hands its jobs to CUPS and reads the answer
     libpng-dev # the picture generator writes its PNGs with libpng
     libgtest-dev libgmock-dev libbenchmark-dev
     # Qt's platform plugins: offscreen for the tests and the picture

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -203,6 +204,38 @@ TEST_F(PrintingTest, WithoutAPrinterTheErrorIsShownAndTheProgramEndsBeforeAnythi
     EXPECT_EQ(script.boxes()[0].icon, tk::MsgIcon::Critical);
     EXPECT_EQ(script.boxes()[0].title, "Morvallo");
     EXPECT_TRUE(script.printer().calls().empty());
+}
+
+// Whichever printer operation fails, its error is shown once and ends the
+// program, and the printer hears nothing more.
+TEST(PrintingFailureTest, AFailingPrinterOperationShowsItsErrorOnceAndEndsTheProgram)
+{
+    for (const Call::Kind failing : {Call::Orientation, Call::Width, Call::Draw, Call::NewPage, Call::EndDocument}) {
+        Script script;
+        TempFolder folder;
+        folder.copySampleData();
+        script.printer().failing = failing;
+        LogOn(script, "ada");
+        script.mainWindow<frm_MAIN>([](frm_MAIN& main) { ChooseMenu(main.mnu_PRINT_ALL); });
+        script.window<frm_PRINT>([](frm_PRINT& print) {
+            Press(print, tk::kKeyBack);
+            Type(print, "2");
+            Click(print.cmd_PRINT);
+        });
+        script.message(tk::kMsgOk);
+        EXPECT_EQ(script.run<frm_MAIN>(), 1) << failing;
+        EXPECT_TRUE(script.finished()) << failing;
+        ASSERT_EQ(script.boxes().size(), 1u) << failing;
+        EXPECT_EQ(script.boxes()[0].text, "Device unavailable: the scripted printer failed") << failing;
+        EXPECT_EQ(script.boxes()[0].icon, tk::MsgIcon::Critical) << failing;
+        // The print up to and with the first call of the failing kind.
+        std::vector<Call> expected = onePrint(2, -5);
+        const auto first = std::find_if(expected.begin(), expected.end(),
+                                        [failing](const Call& call) { return call.kind == failing; });
+        ASSERT_NE(first, expected.end()) << failing;
+        expected.erase(first + 1, expected.end());
+        EXPECT_EQ(script.printer().calls(), expected) << failing;
+    }
 }
 
 // The printer in each scale unit: positions and the printable width in that

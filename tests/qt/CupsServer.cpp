@@ -6,9 +6,12 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cups/cups.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <algorithm>
 #include <map>
 #include <grp.h>
 #include <stdexcept>
@@ -25,6 +28,7 @@ QString tool(const QString& name)
 {
     static const std::map<QString, QString> kTools = {
         {"cupsd", MORVALLO_CUPSD},       {"lpadmin", MORVALLO_LPADMIN},     {"lpstat", MORVALLO_LPSTAT},
+        {"cupsreject", MORVALLO_CUPSREJECT},
         {"pdfinfo", MORVALLO_PDFINFO},   {"pdfimages", MORVALLO_PDFIMAGES}, {"pdftoppm", MORVALLO_PDFTOPPM},
     };
     const auto it = kTools.find(name);
@@ -196,9 +200,23 @@ bool CupsServer::waitUntilIdle() const
     return false;
 }
 
+void CupsServer::rejectJobs(const QString& name)
+{
+    run("cupsreject", {name});
+}
+
 QStringList CupsServer::completedJobs() const
 {
-    return run("lpstat", {"-W", "completed", "-o"}).split('\n', Qt::SkipEmptyParts);
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
+    if (count < 0)
+        throw std::runtime_error(std::string("cannot list the jobs: ") + cupsLastErrorString());
+    std::sort(jobs, jobs + count, [](const cups_job_t& a, const cups_job_t& b) { return a.id < b.id; });
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(QString::fromUtf8(jobs[i].title));
+    cupsFreeJobs(count, jobs);
+    return names;
 }
 
 // libcups keeps for good a few strings of each printer description it reads;

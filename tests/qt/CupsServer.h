@@ -21,11 +21,13 @@ public:
     // document(), made the default destination.
     void addDefaultPrinter(const QString& name);
     void removePrinter(const QString& name);
+    // The queue refuses every job from now on.
+    void rejectJobs(const QString& name);
 
     QString document() const { return folder_ + "/printed.pdf"; }
     // Waits until the scheduler holds no pending job; false after 30 s.
     bool waitUntilIdle() const;
-    // One line for each finished job, of `lpstat -W completed -o`.
+    // The name of each finished job, oldest first.
     QStringList completedJobs() const;
 
     // Runs a CUPS or poppler tool on this server; its standard output. Throws

@@ -152,6 +152,27 @@ protected:
         });
     }
 
+    // Presses Print in the dialog and answers each message box that follows
+    // with OK; their texts.
+    QStringList printAndAnswerBoxes()
+    {
+        showPrintDialog([this](FormWindow& window) {
+            QTimer::singleShot(0, &timers, [this] { answerBox(); });
+            QTest::mouseClick(window.findChild<QPushButton*>("cmd_PRINT"), Qt::LeftButton);
+        });
+        return boxTexts;
+    }
+    // The box now up, and then the next one if another follows it.
+    void answerBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxTexts.push_back(box->text());
+        QTimer::singleShot(0, &timers, [this] { answerBox(); });
+        box->button(QMessageBox::Ok)->click();
+    }
+
     static void enterCopies(FormWindow& window, const char* copies)
     {
         auto* box = window.findChild<QLineEdit*>("txt_COPIES");
@@ -179,6 +200,9 @@ protected:
 
     CupsServer* server = nullptr;
     qsizetype jobsBefore = 0;
+    QStringList boxTexts;
+    // A test's timers end with it.
+    QObject timers;
 };
 
 TEST_F(PrintingQtTest, ThreeCopiesAreOneJobOfThreeLandscapePagesShowingTheWorksheet)
@@ -191,7 +215,10 @@ TEST_F(PrintingQtTest, ThreeCopiesAreOneJobOfThreeLandscapePagesShowingTheWorksh
     EXPECT_FALSE(desktop().ending());
     EXPECT_TRUE(desktop().shownForms().empty());
     ASSERT_TRUE(server->waitUntilIdle());
-    EXPECT_EQ(server->completedJobs().size(), jobsBefore + 1);
+    const QStringList jobs = server->completedJobs();
+    EXPECT_EQ(jobs.size(), jobsBefore + 1);
+    // The queue shows the job under the program's name.
+    EXPECT_EQ(jobs.back(), "Morvallo");
     EXPECT_TRUE(server->run("pdfinfo", {server->document()}).contains(QRegularExpression("Pages: +3\n")));
 
     // Where the worksheet must stand: centred across the printable width,
@@ -248,19 +275,26 @@ TEST_F(PrintingQtTest, WithoutADefaultPrinterTheErrorIsShownAndNothingIsPrinted)
 {
     ExpectError(ErrorCode::DeviceUnavailable, [] { qt::QtPrinter().open(); });
 
-    QString message;
-    showPrintDialog([&message](FormWindow& window) {
-        QTimer::singleShot(0, [&message] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            message = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        QTest::mouseClick(window.findChild<QPushButton*>("cmd_PRINT"), Qt::LeftButton);
-    });
-    EXPECT_EQ(message, "Device unavailable: no default printer");
+    EXPECT_EQ(printAndAnswerBoxes(), QStringList{"Device unavailable: no default printer"});
     EXPECT_TRUE(desktop().ending());
     EXPECT_EQ(desktop().exitStatus(), 1);
+    EXPECT_EQ(server->completedJobs().size(), jobsBefore);
+    EXPECT_FALSE(QFile::exists(server->document()));
+}
+
+// CUPS refuses the job while it is handed over: the error names the printer
+// and CUPS's reason, the program ends, and the queue holds no job.
+TEST_F(PrintingQtTest, AJobTheQueueRefusesIsAnErrorWithCupsReasonAndNothingIsPrinted)
+{
+    server->addDefaultPrinter("worksheet-test");
+    server->rejectJobs("worksheet-test");
+    const QStringList boxes = printAndAnswerBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("Device unavailable: printer worksheet-test: ")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains("not accepting jobs")) << boxes[0].toStdString();
+    EXPECT_TRUE(desktop().ending());
+    EXPECT_EQ(desktop().exitStatus(), 1);
+    ASSERT_TRUE(server->waitUntilIdle());
     EXPECT_EQ(server->completedJobs().size(), jobsBefore);
     EXPECT_FALSE(QFile::exists(server->document()));
 }

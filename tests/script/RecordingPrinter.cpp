@@ -1,5 +1,7 @@
 #include "script/RecordingPrinter.h"
 
+#include "toolkit/Error.h"
+
 std::vector<std::vector<std::vector<tk::PointRect>>> RecordingPrinter::documents() const
 {
     std::vector<std::vector<std::vector<tk::PointRect>>> documents;
@@ -29,28 +31,35 @@ std::vector<std::vector<std::vector<tk::PointRect>>> RecordingPrinter::documents
     return documents;
 }
 
+void RecordingPrinter::record(Call call)
+{
+    calls_.push_back(std::move(call));
+    if (calls_.back().kind == failing)
+        throw tk::Error(tk::ErrorCode::DeviceUnavailable, "the scripted printer failed");
+}
+
 void RecordingPrinter::setOrientation(tk::Orientation orientation)
 {
-    calls_.push_back({.kind = Call::Orientation, .orientation = orientation});
+    record({.kind = Call::Orientation, .orientation = orientation});
 }
 
 double RecordingPrinter::printableWidth()
 {
-    calls_.push_back({.kind = Call::Width});
+    record({.kind = Call::Width});
     return width;
 }
 
 void RecordingPrinter::drawPicture(const tk::Picture& picture, const tk::PointRect& box)
 {
-    calls_.push_back({.kind = Call::Draw, .picture = picture.key, .box = box});
+    record({.kind = Call::Draw, .picture = picture.key, .box = box});
 }
 
 void RecordingPrinter::newPage()
 {
-    calls_.push_back({.kind = Call::NewPage});
+    record({.kind = Call::NewPage});
 }
 
 void RecordingPrinter::endDocument()
 {
-    calls_.push_back({.kind = Call::EndDocument});
+    record({.kind = Call::EndDocument});
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/Printer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     double width = 756;
     // False: the system has no default printer.
     bool present = true;
+    // The operation that fails, with DeviceUnavailable, after it is recorded.
+    std::optional<Call::Kind> failing;
 
     const std::vector<Call>& calls() const { return calls_; }
     // The pages of each document ended so far, each page the boxes drawn on it.
@@ -32,5 +35,7 @@ public:
     void endDocument() override;
 
 private:
+    void record(Call call);
+
     std::vector<Call> calls_;
 };

@@ -1,19 +1,62 @@
 #include "toolkit/qt/QtPrinter.h"
 
+#include "toolkit/Desktop.h"
 #include "toolkit/Error.h"
 #include "toolkit/qt/Latin1.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
 
 namespace tk::qt {
 namespace {
 
-[[noreturn]] void fail(const QPrinter& printer, const char* what)
+[[noreturn]] void fail(const QPrinter& printer, const std::string& what)
 {
     throw Error(ErrorCode::DeviceUnavailable, "printer " + fromQt(printer.printerName()) + ": " + what);
+}
+
+// CUPS's own words for why its last request from this thread failed.
+std::string cupsReason()
+{
+    const char* reason = cupsLastErrorString();
+    return fromQt(QString::fromUtf8(reason && *reason ? reason : ippErrorString(cupsLastError())));
+}
+
+// Hands the document to the printer's queue as one job named `title`, with
+// the paper and orientation it was laid out for, and checks CUPS's answer to
+// every step. A job that fails once created is cancelled, so that nothing
+// half sent prints.
+void submit(const QPrinter& printer, const QByteArray& document, const QByteArray& title)
+{
+    // An instance ("queue/instance") is a set of the user's own options; the
+    // scheduler knows only its queue.
+    const QByteArray queue = printer.printerName().section('/', 0, 0).toLocal8Bit();
+    const QByteArray media = printer.pageLayout().pageSize().key().toLocal8Bit();
+    cups_option_t* options = nullptr;
+    int count = cupsAddOption("media", media.constData(), 0, &options);
+    if (printer.pageLayout().orientation() == QPageLayout::Landscape)
+        count = cupsAddOption("landscape", "", count, &options);
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), count, options);
+    cupsFreeOptions(count, options);
+    if (job == 0)
+        fail(printer, cupsReason());
+    const bool sent =
+        cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_AUTO, 1) ==
+            HTTP_STATUS_CONTINUE &&
+        cupsWriteRequestData(CUPS_HTTP_DEFAULT, document.constData(), static_cast<size_t>(document.size())) ==
+            HTTP_STATUS_CONTINUE &&
+        cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) < IPP_STATUS_REDIRECTION_OTHER_SITE;
+    if (!sent) {
+        const std::string reason = cupsReason();
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+        fail(printer, reason);
+    }
 }
 
 } // namespace
@@ -86,6 +129,12 @@ QPainter& QtPrinter::page()
 {
     QPrinter& device = printer();
     if (!painter_) {
+        // Qt writes the document here instead of sending it; a name without
+        // the suffix .pdf keeps the printer's own format and page layout.
+        spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/morvallo-XXXXXX.job");
+        if (!spool_->open())
+            fail(device, "the document cannot be started");
+        device.setOutputFileName(spool_->fileName());
         painter_ = std::make_unique<QPainter>();
         if (!painter_->begin(&device)) {
             painter_.reset();
@@ -115,20 +164,35 @@ void QtPrinter::newPage()
 
 void QtPrinter::endDocument()
 {
-    QPrinter& device = printer();
-    const bool sent = !painter_ || painter_->end();
-    const bool failed = !sent || device.printerState() == QPrinter::Error ||
-                        device.printerState() == QPrinter::Aborted;
-    const std::string name = fromQt(device.printerName());
+    open();
+    try {
+        send();
+    } catch (...) {
+        close();
+        throw;
+    }
     close();
-    if (failed)
-        throw Error(ErrorCode::DeviceUnavailable, "printer " + name + ": the document was not sent");
+}
+
+void QtPrinter::send()
+{
+    // Nothing drawn: no document, no job.
+    if (!painter_)
+        return;
+    if (!painter_->end() || printer_->printerState() == QPrinter::Error ||
+        printer_->printerState() == QPrinter::Aborted)
+        fail(*printer_, "the document was not sent");
+    const QByteArray document = spool_->readAll();
+    if (document.isEmpty())
+        fail(*printer_, "the document was not sent");
+    submit(*printer_, document, toQt(desktop().appTitle()).toUtf8());
 }
 
 void QtPrinter::close()
 {
     painter_.reset();
     printer_.reset();
+    spool_.reset();
     images_.clear();
 }
 

@@ -11,12 +11,16 @@
 
 class QPainter;
 class QPrinter;
+class QTemporaryFile;
 
 namespace tk::qt {
 
-// The system's default printer through Qt Print Support (CUPS on Linux). The
+// The system's default printer through Qt Print Support and CUPS. The
 // printer is looked up afresh for every document; a system without a default
-// printer gets DeviceUnavailable, never a print to a file.
+// printer gets DeviceUnavailable, never a print to a file. Qt lays out and
+// writes the document; the device hands it to CUPS itself, as one job named
+// after the program, so that a queue's refusal fails like any other printer
+// operation.
 class QtPrinter : public PrinterDevice {
 public:
     QtPrinter();
@@ -42,11 +46,15 @@ private:
     QPrinter& printer();
     // The painter on the current page; the first call starts the document.
     QPainter& page();
+    // Ends the document and hands it to the printer's queue.
+    void send();
     void close();
 
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    // Where Qt writes the document before it goes to CUPS.
+    std::unique_ptr<QTemporaryFile> spool_;
     // One image per picture for the document, so that every copy of a page
     // shares it.
     std::map<std::string, QImage> images_;

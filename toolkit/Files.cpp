@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -22,30 +21,79 @@ std::string openName(const std::string& name)
     return end == std::string::npos ? std::string() : name.substr(0, end + 1);
 }
 
-std::ifstream openForReading(const std::string& name)
+std::string reason(int error)
 {
-    std::ifstream in(openName(name), std::ios::binary);
-    if (!in || std::filesystem::is_directory(openName(name)))
-        throw Error(ErrorCode::FileNotFound, name);
-    return in;
+    return std::generic_category().message(error);
 }
+
+// A failed file call, naming the file and the system's reason: a path that
+// leads nowhere is not found, anything else is the device refusing.
+Error systemError(const std::string& name, int error)
+{
+    const bool noPath = error == ENOENT || error == ENOTDIR;
+    return Error(noPath ? ErrorCode::PathNotFound : ErrorCode::DeviceUnavailable, name + ": " + reason(error));
+}
+
+// A failed open of an existing file, or delete: a file that is not there is
+// not found; any other failure names the system's reason.
+Error missingOrSystemError(const std::string& name, int error)
+{
+    return error == ENOENT ? Error(ErrorCode::FileNotFound, name) : systemError(name, error);
+}
+
+// A descriptor closed when it goes, unless it was closed before.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    // 0, or the reason the close failed.
+    int close()
+    {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
 
 // The whole file, opened once: its length is taken and must fit `Count`, as
 // the count the file is read with, before a byte is read.
 template <class Count>
 std::string readWithCount(const std::string& name)
 {
-    auto in = openForReading(name);
-    in.seekg(0, std::ios::end);
-    const std::int64_t length = in.tellg();
-    if (length < 0) // a file that cannot be measured cannot be read
-        throw Error(ErrorCode::FileNotFound, name);
-    if (length > std::numeric_limits<Count>::max())
+    const Descriptor file(::open(openName(name).c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        throw missingOrSystemError(name, errno);
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        throw systemError(name, errno);
+    if (S_ISDIR(status.st_mode)) // a folder opens, but holds no text
+        throw systemError(name, EISDIR);
+    if (status.st_size > std::numeric_limits<Count>::max())
         throw Error(ErrorCode::Overflow, name);
-    in.seekg(0);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const ssize_t got = ::read(file.get(), text.data() + length, text.size() - length);
+        if (got < 0 && errno != EINTR)
+            throw systemError(name, errno);
+        if (got == 0) // the file got shorter since it was measured
+            break;
+        if (got > 0)
+            length += static_cast<std::size_t>(got);
+    }
+    text.resize(length);
     return text;
 }
 
@@ -58,11 +106,6 @@ void undoAppend(const std::string& path, bool created, off_t oldLength)
         std::filesystem::remove(path, ignored);
     else
         std::filesystem::resize_file(path, static_cast<std::uintmax_t>(oldLength), ignored);
-}
-
-std::string reason(int error)
-{
-    return std::generic_category().message(error);
 }
 
 } // namespace
@@ -95,11 +138,8 @@ void AppendToFile(const std::string& name, const std::string& text)
         created = false;
         fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     }
-    if (fd < 0) {
-        const int error = errno;
-        const bool noPath = error == ENOENT || error == ENOTDIR;
-        throw Error(noPath ? ErrorCode::PathNotFound : ErrorCode::DeviceUnavailable, name + ": " + reason(error));
-    }
+    if (fd < 0)
+        throw systemError(name, errno);
 
     struct stat before {};
     int error = 0;
@@ -122,15 +162,15 @@ void AppendToFile(const std::string& name, const std::string& text)
     if (error != 0) {
         if (created || wrote)
             undoAppend(path, created, before.st_size);
-        throw Error(ErrorCode::DeviceUnavailable, name + ": " + reason(error));
+        throw systemError(name, error);
     }
 }
 
+// A file only: a folder of the name is refused, never removed.
 void DeleteFile(const std::string& name)
 {
-    std::error_code ec;
-    if (!std::filesystem::remove(openName(name), ec))
-        throw Error(ErrorCode::FileNotFound, name);
+    if (::unlink(openName(name).c_str()) != 0)
+        throw missingOrSystemError(name, errno);
 }
 
 void ChangeDrive(const std::string&) {}

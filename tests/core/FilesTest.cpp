@@ -78,6 +78,53 @@ TEST(Files, MissingFileOrFolderIsNamedInTheError)
     EXPECT_EQ(CurrentDirectory(), folder.path().string());
 }
 
+// A read or delete the system refuses names its reason, as an append does;
+// these are refusals that hold for root too. A folder is never deleted.
+TEST(Files, ARefusedReadOrDeleteNamesTheSystemsReason)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const TempFolder&)> prepare;
+        std::function<void()> action;
+        ErrorCode code;
+        std::string message;
+    };
+    const auto folderNamed = [](const char* name) {
+        return [name](const TempFolder& f) { fs::create_directories(f.path() / name / "inside"); };
+    };
+    const auto fileForAFolder = [](const TempFolder& f) { f.write("data", "x"); };
+    const Case cases[] = {
+        {"reading a folder", folderNamed("intro1.txt"), [] { ReadWholeFile16("intro1.txt"); },
+         ErrorCode::DeviceUnavailable, "Device unavailable: intro1.txt: Is a directory"},
+        {"reading a folder through a 32-bit count", folderNamed("ascores.txt"), [] { ReadWholeFile("ascores.txt"); },
+         ErrorCode::DeviceUnavailable, "Device unavailable: ascores.txt: Is a directory"},
+        {"reading a link to itself",
+         [](const TempFolder& f) { fs::create_symlink("loop.txt", f.path() / "loop.txt"); },
+         [] { ReadWholeFile("loop.txt"); }, ErrorCode::DeviceUnavailable,
+         "Device unavailable: loop.txt: Too many levels of symbolic links"},
+        {"reading below a file", fileForAFolder, [] { ReadWholeFile16("data/intro1.txt"); },
+         ErrorCode::PathNotFound, "Path not found: data/intro1.txt: Not a directory"},
+        {"deleting a folder", folderNamed("ascores.txt"), [] { DeleteFile("ascores.txt"); },
+         ErrorCode::DeviceUnavailable, "Device unavailable: ascores.txt: Is a directory"},
+        {"deleting below a file", fileForAFolder, [] { DeleteFile("data/ascores.txt"); },
+         ErrorCode::PathNotFound, "Path not found: data/ascores.txt: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        c.prepare(folder);
+        ExpectError(c.code, c.action, c.message);
+    }
+    {
+        TempFolder folder;
+        fs::create_directory("ascores.txt");
+        ExpectError(ErrorCode::DeviceUnavailable, [] { DeleteFile("ascores.txt"); },
+                    "Device unavailable: ascores.txt: Is a directory");
+        EXPECT_TRUE(fs::is_directory("ascores.txt")) << "an empty folder is no file to delete either";
+    }
+}
+
 // Writes stop at `bytes` from the start of a file, as on a disk that fills up
 // part way through a write: the write is cut short, or fails when nothing fits.
 class FileSizeLimit {

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,8 +52,12 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
 
     int get() const { return fd_; }
     // 0, or the reason the close failed.
@@ -97,15 +103,86 @@ std::string readWithCount(const std::string& name)
     return text;
 }
 
-// Puts the log back as it was before a failed append: a file the append
-// created goes, an older one is cut back to its old length.
-void undoAppend(const std::string& path, bool created, off_t oldLength)
+// A log open for appending under the lock that every append takes, so that
+// no other append comes between this one's measure and its undo.
+struct LockedLog {
+    Descriptor file;
+    bool created;  // by this append
+    off_t length;  // when the lock was taken
+};
+
+int lockExclusive(int fd)
 {
-    std::error_code ignored; // the append's own failure is the one reported
-    if (created)
-        std::filesystem::remove(path, ignored);
-    else
-        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(oldLength), ignored);
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return errno;
+    return 0;
+}
+
+// Opens the log, creating a missing one, and locks it. A log that another
+// append's undo removed while this one waited for the lock is opened again
+// by its name, so that the record goes into the log and not after it.
+LockedLog openLocked(const std::string& name, const std::string& path)
+{
+    for (;;) {
+        LockedLog log{Descriptor(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666)),
+                      true, 0};
+        if (log.file.get() < 0 && errno == EEXIST)
+            log = {Descriptor(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)), false, 0};
+        if (log.file.get() < 0)
+            throw systemError(name, errno);
+
+        struct stat status {};
+        int error = lockExclusive(log.file.get());
+        if (error == 0 && ::fstat(log.file.get(), &status) != 0)
+            error = errno;
+        if (error != 0) {
+            if (log.created) // nothing was written to it
+                ::unlink(path.c_str());
+            throw systemError(name, error);
+        }
+        if (status.st_nlink > 0) {
+            log.length = status.st_size;
+            return log;
+        }
+    }
+}
+
+// The whole text in one write, then on the disk: 0, or the reason it is not.
+int writeThrough(int fd, const std::string& text)
+{
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0)
+        return errno;
+    if (static_cast<std::size_t>(written) != text.size())
+        return ENOSPC;
+    // A device that cannot be synchronised has nothing to lose.
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        return errno;
+    return 0;
+}
+
+// Closes the log for the system's last word on the write, while a duplicate
+// takes the descriptor's place and keeps the lock for an undo.
+int closeKeepingTheLock(Descriptor& file)
+{
+    Descriptor kept(::dup(file.get()));
+    if (kept.get() < 0)
+        return errno;
+    const int error = file.close();
+    file = std::move(kept);
+    return error;
+}
+
+// Puts the log back as it was before a failed append, through its own
+// descriptor and under its lock, so that only this append's bytes go: cut
+// back to its old length, and removed if this append created it.
+void undoAppend(const LockedLog& log, const std::string& path)
+{
+    // The append's own failure is the one reported; the undo's is not.
+    [[maybe_unused]] const int cut = ::ftruncate(log.file.get(), log.length);
+    if (log.created && log.length == 0)
+        ::unlink(path.c_str());
 }
 
 } // namespace
@@ -132,36 +209,12 @@ std::string ReadWholeFile(const std::string& name)
 void AppendToFile(const std::string& name, const std::string& text)
 {
     const std::string path = openName(name);
-    bool created = true;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) {
-        created = false;
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    }
-    if (fd < 0)
-        throw systemError(name, errno);
-
-    struct stat before {};
-    int error = 0;
-    bool wrote = false;
-    if (::fstat(fd, &before) != 0) {
-        error = errno;
-    } else {
-        wrote = true;
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0)
-            error = errno;
-        else if (static_cast<std::size_t>(written) != text.size())
-            error = ENOSPC;
-        // A device that cannot be synchronised has nothing to lose.
-        else if (::fsync(fd) != 0 && errno != EINVAL)
-            error = errno;
-    }
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    LockedLog log = openLocked(name, path);
+    int error = writeThrough(log.file.get(), text);
+    if (error == 0)
+        error = closeKeepingTheLock(log.file);
     if (error != 0) {
-        if (created || wrote)
-            undoAppend(path, created, before.st_size);
+        undoAppend(log, path);
         throw systemError(name, error);
     }
 }

@@ -11,13 +11,18 @@ namespace {
 
 std::optional<std::time_t> g_fixed;
 
-std::string now(const char* format)
+std::tm now()
 {
     const std::time_t t = g_fixed.value_or(std::time(nullptr));
     std::tm local{};
     localtime_r(&t, &local);
+    return local;
+}
+
+std::string formatted(const std::tm& at, const char* format)
+{
     char text[64];
-    const auto length = std::strftime(text, sizeof text, format, &local);
+    const auto length = std::strftime(text, sizeof text, format, &at);
     return {text, length};
 }
 
@@ -56,7 +61,8 @@ std::optional<std::string> toLatin1(std::string_view text)
 // The locale's short form, or where Latin-1 cannot write it, the numeric one.
 std::string shortForm(const char* localeFormat, const char* numericFormat)
 {
-    return toLatin1(now(localeFormat)).value_or(now(numericFormat));
+    const std::tm at = now();
+    return toLatin1(formatted(at, localeFormat)).value_or(formatted(at, numericFormat));
 }
 
 } // namespace

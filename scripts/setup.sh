@@ -51,12 +51,22 @@ if ((${#missing[@]})); then
     fi
 fi
 
-# Tests of locale independence run under de_DE.UTF-8. It is generated
-# system-wide, as a desktop has its locales, so that every process a test
-# starts finds it with no extra environment.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-    echo "setup: generating the locale de_DE.UTF-8"
-    "${sudo[@]}" sh -c 'grep -qx "de_DE.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null ||
-                        echo "de_DE.UTF-8 UTF-8" >>/etc/locale.gen'
+# Tests of locale independence run under de_DE.UTF-8, and those of the score
+# log's single-byte dates under is_IS.UTF-8 (day and month names in Latin-1
+# letters) and ja_JP.UTF-8 (dates in letters Latin-1 lacks). They are
+# generated system-wide, as a desktop has its locales, so that every process
+# a test starts finds them with no extra environment.
+missingLocales=()
+for name in de_DE.UTF-8 is_IS.UTF-8 ja_JP.UTF-8; do
+    if ! locale -a 2>/dev/null | grep -qix "${name%%.*}\.utf-\?8"; then
+        missingLocales+=("$name")
+    fi
+done
+if ((${#missingLocales[@]})); then
+    echo "setup: generating the locales ${missingLocales[*]}"
+    for name in "${missingLocales[@]}"; do
+        "${sudo[@]}" sh -c "grep -qx '$name UTF-8' /etc/locale.gen 2>/dev/null ||
+                            echo '$name UTF-8' >>/etc/locale.gen"
+    done
     "${sudo[@]}" locale-gen >/dev/null
 fi

@@ -126,17 +126,28 @@ std::string NextField()
     return field;
 }
 
+namespace {
+
+// The next field by the number rule; a number beyond 16 bits names the file,
+// as every other load error does.
+std::int16_t NextNumber()
+{
+    return tk::NumberRule(NextField(), kDataFile);
+}
+
+} // namespace
+
 void ReadLetterRows()
 {
     for (int row = 0; row < kLetterRows; ++row) {
         LetterTable.English[row] = NextField();
         LetterTable.Value[row] = NextField();
-        LetterTable.Manner[row] = tk::NumberRule(NextField());
-        LetterTable.Placement[row] = tk::NumberRule(NextField());
-        LetterTable.Kind[row] = tk::NumberRule(NextField());
+        LetterTable.Manner[row] = NextNumber();
+        LetterTable.Placement[row] = NextNumber();
+        LetterTable.Kind[row] = NextNumber();
         LetterTable.Guide[row] = NextField();
-        LetterTable.Upper[row] = tk::NumberRule(NextField());
-        LetterTable.Lower[row] = tk::NumberRule(NextField());
+        LetterTable.Upper[row] = NextNumber();
+        LetterTable.Lower[row] = NextNumber();
     }
 }
 

@@ -6,7 +6,9 @@
 
 namespace tk {
 
-// The current date and time, in the system's short formats.
+// The current date and time in the system's short formats, as Latin-1 text;
+// where a short form holds a character Latin-1 lacks, the numeric form
+// YYYY-MM-DD or HH:MM:SS instead.
 std::string CurrentDate();
 std::string CurrentTime();
 

@@ -4,11 +4,12 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,47 +23,166 @@ std::string openName(const std::string& name)
     return end == std::string::npos ? std::string() : name.substr(0, end + 1);
 }
 
-std::ifstream openForReading(const std::string& name)
+std::string reason(int error)
 {
-    std::ifstream in(openName(name), std::ios::binary);
-    if (!in || std::filesystem::is_directory(openName(name)))
-        throw Error(ErrorCode::FileNotFound, name);
-    return in;
+    return std::generic_category().message(error);
 }
+
+// A failed file call, naming the file and the system's reason: a path that
+// leads nowhere is not found, anything else is the device refusing.
+Error systemError(const std::string& name, int error)
+{
+    const bool noPath = error == ENOENT || error == ENOTDIR;
+    return Error(noPath ? ErrorCode::PathNotFound : ErrorCode::DeviceUnavailable, name + ": " + reason(error));
+}
+
+// A failed open of an existing file, or delete: a file that is not there is
+// not found; any other failure names the system's reason.
+Error missingOrSystemError(const std::string& name, int error)
+{
+    return error == ENOENT ? Error(ErrorCode::FileNotFound, name) : systemError(name, error);
+}
+
+// A descriptor closed when it goes, unless it was closed before.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+
+    int get() const { return fd_; }
+    // 0, or the reason the close failed.
+    int close()
+    {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
 
 // The whole file, opened once: its length is taken and must fit `Count`, as
 // the count the file is read with, before a byte is read.
 template <class Count>
 std::string readWithCount(const std::string& name)
 {
-    auto in = openForReading(name);
-    in.seekg(0, std::ios::end);
-    const std::int64_t length = in.tellg();
-    if (length < 0) // a file that cannot be measured cannot be read
-        throw Error(ErrorCode::FileNotFound, name);
-    if (length > std::numeric_limits<Count>::max())
+    const Descriptor file(::open(openName(name).c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        throw missingOrSystemError(name, errno);
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        throw systemError(name, errno);
+    if (S_ISDIR(status.st_mode)) // a folder opens, but holds no text
+        throw systemError(name, EISDIR);
+    if (status.st_size > std::numeric_limits<Count>::max())
         throw Error(ErrorCode::Overflow, name);
-    in.seekg(0);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const ssize_t got = ::read(file.get(), text.data() + length, text.size() - length);
+        if (got < 0 && errno != EINTR)
+            throw systemError(name, errno);
+        if (got == 0) // the file got shorter since it was measured
+            break;
+        if (got > 0)
+            length += static_cast<std::size_t>(got);
+    }
+    text.resize(length);
     return text;
 }
 
-// Puts the log back as it was before a failed append: a file the append
-// created goes, an older one is cut back to its old length.
-void undoAppend(const std::string& path, bool created, off_t oldLength)
+// A log open for appending under the lock that every append takes, so that
+// no other append comes between this one's measure and its undo.
+struct LockedLog {
+    Descriptor file;
+    bool created;  // by this append
+    off_t length;  // when the lock was taken
+};
+
+int lockExclusive(int fd)
 {
-    std::error_code ignored; // the append's own failure is the one reported
-    if (created)
-        std::filesystem::remove(path, ignored);
-    else
-        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(oldLength), ignored);
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return errno;
+    return 0;
 }
 
-std::string reason(int error)
+// Opens the log, creating a missing one, and locks it. A log that another
+// append's undo removed while this one waited for the lock is opened again
+// by its name, so that the record goes into the log and not after it.
+LockedLog openLocked(const std::string& name, const std::string& path)
 {
-    return std::generic_category().message(error);
+    for (;;) {
+        LockedLog log{Descriptor(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666)),
+                      true, 0};
+        if (log.file.get() < 0 && errno == EEXIST)
+            log = {Descriptor(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)), false, 0};
+        if (log.file.get() < 0)
+            throw systemError(name, errno);
+
+        struct stat status {};
+        int error = lockExclusive(log.file.get());
+        if (error == 0 && ::fstat(log.file.get(), &status) != 0)
+            error = errno;
+        if (error != 0) {
+            if (log.created) // nothing was written to it
+                ::unlink(path.c_str());
+            throw systemError(name, error);
+        }
+        if (status.st_nlink > 0) {
+            log.length = status.st_size;
+            return log;
+        }
+    }
+}
+
+// The whole text in one write, then on the disk: 0, or the reason it is not.
+int writeThrough(int fd, const std::string& text)
+{
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0)
+        return errno;
+    if (static_cast<std::size_t>(written) != text.size())
+        return ENOSPC;
+    // A device that cannot be synchronised has nothing to lose.
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        return errno;
+    return 0;
+}
+
+// Closes the log for the system's last word on the write, while a duplicate
+// takes the descriptor's place and keeps the lock for an undo.
+int closeKeepingTheLock(Descriptor& file)
+{
+    Descriptor kept(::dup(file.get()));
+    if (kept.get() < 0)
+        return errno;
+    const int error = file.close();
+    file = std::move(kept);
+    return error;
+}
+
+// Puts the log back as it was before a failed append, through its own
+// descriptor and under its lock, so that only this append's bytes go: cut
+// back to its old length, and removed if this append created it.
+void undoAppend(const LockedLog& log, const std::string& path)
+{
+    // The append's own failure is the one reported; the undo's is not.
+    [[maybe_unused]] const int cut = ::ftruncate(log.file.get(), log.length);
+    if (log.created && log.length == 0)
+        ::unlink(path.c_str());
 }
 
 } // namespace
@@ -89,48 +209,21 @@ std::string ReadWholeFile(const std::string& name)
 void AppendToFile(const std::string& name, const std::string& text)
 {
     const std::string path = openName(name);
-    bool created = true;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) {
-        created = false;
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    }
-    if (fd < 0) {
-        const int error = errno;
-        const bool noPath = error == ENOENT || error == ENOTDIR;
-        throw Error(noPath ? ErrorCode::PathNotFound : ErrorCode::DeviceUnavailable, name + ": " + reason(error));
-    }
-
-    struct stat before {};
-    int error = 0;
-    bool wrote = false;
-    if (::fstat(fd, &before) != 0) {
-        error = errno;
-    } else {
-        wrote = true;
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0)
-            error = errno;
-        else if (static_cast<std::size_t>(written) != text.size())
-            error = ENOSPC;
-        // A device that cannot be synchronised has nothing to lose.
-        else if (::fsync(fd) != 0 && errno != EINVAL)
-            error = errno;
-    }
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    LockedLog log = openLocked(name, path);
+    int error = writeThrough(log.file.get(), text);
+    if (error == 0)
+        error = closeKeepingTheLock(log.file);
     if (error != 0) {
-        if (created || wrote)
-            undoAppend(path, created, before.st_size);
-        throw Error(ErrorCode::DeviceUnavailable, name + ": " + reason(error));
+        undoAppend(log, path);
+        throw systemError(name, error);
     }
 }
 
+// A file only: a folder of the name is refused, never removed.
 void DeleteFile(const std::string& name)
 {
-    std::error_code ec;
-    if (!std::filesystem::remove(openName(name), ec))
-        throw Error(ErrorCode::FileNotFound, name);
+    if (::unlink(openName(name).c_str()) != 0)
+        throw missingOrSystemError(name, errno);
 }
 
 void ChangeDrive(const std::string&) {}

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace tk {
 namespace {
@@ -72,7 +73,7 @@ int DigitValue(char c)
 // &H8000 to &HFFFF (&O100000 to &O177777) are the negative numbers, so
 // &HFFFF is -1; a value above &HFFFF does not fit and overflows. No digits
 // at all give 0.
-std::int16_t ReadBasedNumber(NumberScanner& in, int base)
+std::optional<std::int16_t> ReadBasedNumber(NumberScanner& in, int base)
 {
     std::int32_t value = 0;
     for (;;) {
@@ -81,7 +82,7 @@ std::int16_t ReadBasedNumber(NumberScanner& in, int base)
             break;
         value = value * base + digit;
         if (value > 0xFFFF)
-            throw tk::Error(tk::ErrorCode::Overflow);
+            return std::nullopt;
         in.advance();
     }
     return static_cast<std::int16_t>(value >= 0x8000 ? value - 0x10000 : value);
@@ -147,9 +148,23 @@ double ReadDecimalNumber(NumberScanner& in)
     return negative ? -value : value;
 }
 
-} // namespace
+// The nearest whole number, a half to the even neighbour; nullopt outside
+// 16 bits.
+std::optional<std::int16_t> NearestInt16(double value)
+{
+    // std::round takes a half away from zero; a half is sent to the even
+    // neighbour instead. Both steps are exact in binary floating point.
+    double whole = std::round(value);
+    if (std::fabs(value - std::trunc(value)) == 0.5)
+        whole = 2.0 * std::round(value / 2.0);
+    if (!(whole >= std::numeric_limits<std::int16_t>::min() &&
+          whole <= std::numeric_limits<std::int16_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int16_t>(whole);
+}
 
-std::int16_t NumberRule(std::string_view text)
+// The number rule; nullopt when the number does not fit 16 bits.
+std::optional<std::int16_t> ReadNumber(std::string_view text)
 {
     NumberScanner in(text);
     if (in.take('&')) {
@@ -159,20 +174,23 @@ std::int16_t NumberRule(std::string_view text)
             return ReadBasedNumber(in, 8);
         return 0;
     }
-    return RoundToInt16(ReadDecimalNumber(in));
+    return NearestInt16(ReadDecimalNumber(in));
+}
+
+} // namespace
+
+std::int16_t NumberRule(std::string_view text, std::string_view source)
+{
+    if (const auto number = ReadNumber(text))
+        return *number;
+    throw Error(ErrorCode::Overflow, std::string(source));
 }
 
 std::int16_t RoundToInt16(double value)
 {
-    // std::round takes a half away from zero; a half is sent to the even
-    // neighbour instead. Both steps are exact in binary floating point.
-    double whole = std::round(value);
-    if (std::fabs(value - std::trunc(value)) == 0.5)
-        whole = 2.0 * std::round(value / 2.0);
-    if (!(whole >= std::numeric_limits<std::int16_t>::min() &&
-          whole <= std::numeric_limits<std::int16_t>::max()))
-        throw Error(ErrorCode::Overflow);
-    return static_cast<std::int16_t>(whole);
+    if (const auto number = NearestInt16(value))
+        return *number;
+    throw Error(ErrorCode::Overflow);
 }
 
 std::string NumberText(float value)

@@ -10,8 +10,9 @@ namespace tk {
 
 // A text's leading number as a signed 16-bit whole number: the number is read
 // as a double, a half rounds to the even neighbour; no number gives 0.
-// Overflow outside -32,768 to 32,767.
-std::int16_t NumberRule(std::string_view text);
+// Overflow outside -32,768 to 32,767, naming `source`, the file the text
+// comes from, when one is given.
+std::int16_t NumberRule(std::string_view text, std::string_view source = {});
 
 // The nearest whole number, a half going to the even neighbour, as a signed
 // 16-bit number; Overflow outside -32,768 to 32,767.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <ctime>
 #include <string>
 
@@ -28,7 +29,9 @@ protected:
     void TearDown() override { tk::FixClock(std::nullopt); }
 };
 
-// The system's short forms, as the locale of the C library gives them.
+// The system's short forms, as the locale of the C library gives them, in
+// Latin-1: Icelandic's day name "þri" takes one byte for its thorn, and a
+// Japanese date or time, which Latin-1 cannot write, takes the numeric form.
 TEST_F(FixedClock, AFixedMomentGivesExactDateAndTimeTexts)
 {
     struct Case {
@@ -39,6 +42,8 @@ TEST_F(FixedClock, AFixedMomentGivesExactDateAndTimeTexts)
     const Case cases[] = {
         {"C", "01/02/24", "13:04:05"},
         {"de_DE.UTF-8", "02.01.2024", "13:04:05"},
+        {"is_IS.UTF-8", "\xFEri  2.jan 2024", "13:04:05"},
+        {"ja_JP.UTF-8", "2024-01-02", "13:04:05"},
     };
     tk::FixClock(LocalMoment(2024, 1, 2, 13, 4, 5));
     for (const Case& c : cases) {
@@ -47,6 +52,16 @@ TEST_F(FixedClock, AFixedMomentGivesExactDateAndTimeTexts)
         EXPECT_EQ(tk::CurrentDate(), c.date);
         EXPECT_EQ(tk::CurrentTime(), c.time);
     }
+}
+
+// strftime writes in the character set of the time formats' locale, which
+// need not be the one of the character type.
+TEST_F(FixedClock, TheTimeLocalesCharacterSetIsTheOneConverted)
+{
+    tk::FixClock(LocalMoment(2024, 1, 2, 13, 4, 5));
+    const ScopedLocale scoped("is_IS.UTF-8");
+    std::setlocale(LC_CTYPE, "C");
+    EXPECT_EQ(tk::CurrentDate(), "\xFEri  2.jan 2024");
 }
 
 TEST_F(FixedClock, TheRealClockComesBackAndEveryScriptStartsWithIt)

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,7 @@ TEST_F(LessonPagesTest, EmptyPageFileShowsAnEmptyPage)
 // with a message naming what failed; g_Result is left as it was.
 TEST_F(LessonPagesTest, PageThatCannotBeShownEndsTheProgramBeforeItsWindow)
 {
+    constexpr std::size_t kFolder = std::numeric_limits<std::size_t>::max(); // page.txt is a folder
     struct Case {
         const char* what;
         bool picturePage;
@@ -124,8 +127,10 @@ TEST_F(LessonPagesTest, PageThatCannotBeShownEndsTheProgramBeforeItsWindow)
         {"text page, 32,768 bytes", false, 32768, 0, "Overflow: page.txt"},
         {"text page, 40,000 bytes", false, 40000, 0, "Overflow: page.txt"},
         {"text page, missing file", false, 0, 0, "File not found: page.txt"},
+        {"text page, a folder", false, kFolder, 0, "Device unavailable: page.txt: Is a directory"},
         {"picture page, 32,768 bytes", true, 32768, 157, "Overflow: page.txt"},
         {"picture page, missing file", true, 0, 157, "File not found: page.txt"},
+        {"picture page, a folder", true, kFolder, 157, "Device unavailable: page.txt: Is a directory"},
         // The picture is loaded only after the file has been read.
         {"picture page, missing file and picture", true, 0, 161, "File not found: page.txt"},
         {"picture page, missing picture", true, 100, 161, "Picture not found: 161"},
@@ -134,7 +139,9 @@ TEST_F(LessonPagesTest, PageThatCannotBeShownEndsTheProgramBeforeItsWindow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder here;
-        if (c.length)
+        if (c.length == kFolder)
+            std::filesystem::create_directory("page.txt");
+        else if (c.length)
             here.write("page.txt", std::string(c.length, 'x'));
         Script fresh;
         g_Result = 7;

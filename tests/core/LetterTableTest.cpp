@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -215,28 +216,36 @@ TEST_F(LetterTableTest, LoadFailures)
         const char* name;
         std::string text;
         tk::ErrorCode error;
+        const char* message;
     };
     const auto lines = Lines();
     auto sevenFields = lines;
     sevenFields[0] = "a,b,1,2,3,g,4";
     auto tooBig = lines;
     tooBig[5] = "e,v,1,2,40000,g,3,4";
+    auto tooBigHex = lines;
+    tooBigHex[7] = "e,v,1,2,3,g,&H10000,4";
     const Case cases[] = {
         {"a row of seven fields leaves the last field missing", Join(sevenFields),
-         tk::ErrorCode::InvalidArgument},
-        {"a number beyond 16 bits", Join(tooBig), tk::ErrorCode::Overflow},
-        {"33 rows only", Join({lines.begin(), lines.end() - 1}), tk::ErrorCode::InvalidArgument},
+         tk::ErrorCode::InvalidArgument, "Invalid procedure call or argument: data.txt"},
+        {"a number beyond 16 bits", Join(tooBig), tk::ErrorCode::Overflow, "Overflow: data.txt"},
+        {"a hexadecimal number beyond 16 bits", Join(tooBigHex), tk::ErrorCode::Overflow, "Overflow: data.txt"},
+        {"33 rows only", Join({lines.begin(), lines.end() - 1}), tk::ErrorCode::InvalidArgument,
+         "Invalid procedure call or argument: data.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteDataFile(c.text);
-        ExpectError(c.error, [] { ParseLetterTable(); });
+        ExpectError(c.error, [] { ParseLetterTable(); }, c.message);
     }
 }
 
-TEST_F(LetterTableTest, MissingDataFileIsNotFound)
+TEST_F(LetterTableTest, MissingOrUnreadableDataFileIsNamed)
 {
-    ExpectError(tk::ErrorCode::FileNotFound, [] { ParseLetterTable(); });
+    ExpectError(tk::ErrorCode::FileNotFound, [] { ParseLetterTable(); }, "File not found: data.txt");
+    std::filesystem::create_directory("data.txt");
+    ExpectError(tk::ErrorCode::DeviceUnavailable, [] { ParseLetterTable(); },
+                "Device unavailable: data.txt: Is a directory");
 }
 
 TEST_F(LetterTableTest, FileOf32768BytesFailsBeforeAnyField)

@@ -61,6 +61,15 @@ TEST(NumberRuleTest, LeadingNumberToNearestEven16Bit)
     }
 }
 
+TEST(NumberRuleTest, AnOverflowNamesTheTextsSourceWhenGivenOne)
+{
+    for (const char* text : {"40000", "&H10000"}) {
+        SCOPED_TRACE(text);
+        ExpectError(tk::ErrorCode::Overflow, [text] { tk::NumberRule(text, "data.txt"); }, "Overflow: data.txt");
+        ExpectError(tk::ErrorCode::Overflow, [text] { tk::NumberRule(text); }, "Overflow");
+    }
+}
+
 TEST(NumberRuleTest, RoundingRejectsWhatIsNoNumber)
 {
     for (double value : {HUGE_VAL, -HUGE_VAL, std::nan("")})

@@ -1,6 +1,7 @@
 #include "shared/Module.h"
 #include "drills/ScoreLog.h"
 #include "drills/frm_SCORE_REPORT.h"
+#include "script/ScopedLocale.h"
 #include "script/Script.h"
 #include "script/TempFolder.h"
 #include "toolkit/Clock.h"
@@ -141,6 +142,26 @@ TEST_F(ScoreReportTest, TwoSavesFollowTheOldBytesInTheOrderSaved)
     report(4, 1.5f, [](frm_SCORE_REPORT& f) { Click(f.cdm_SAVE); });
     EXPECT_EQ(tk::ReadWholeFile(kScoreLogName), old + ScoreLine("Ada", " 2", " 2", " 100", "03/05/24", "14:07:09") +
                                                     ScoreLine("Ada", " 1.5", " 4", " 37", "03/05/24", "14:07:09"));
+}
+
+// The log is single-byte text under every locale: an Icelandic date keeps its
+// thorn as one byte, a Japanese one is written in numbers.
+TEST_F(ScoreReportTest, TheDateAndTimeAreSavedAsSingleByteText)
+{
+    const struct {
+        const char* locale;
+        const char* date;
+    } cases[] = {
+        {"is_IS.UTF-8", "\xFEri  5.mar 2024"},
+        {"ja_JP.UTF-8", "2024-03-05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const ScopedLocale scoped(c.locale);
+        std::filesystem::remove(kScoreLogName);
+        report(2, 2.0f, [](frm_SCORE_REPORT& f) { Click(f.cdm_SAVE); });
+        EXPECT_EQ(tk::ReadWholeFile(kScoreLogName), ScoreLine("Ada", " 2", " 2", " 100", c.date, "14:07:09"));
+    }
 }
 
 TEST_F(ScoreReportTest, DontSaveAndTheCloseBoxWriteNothing)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -113,6 +114,25 @@ TEST_F(ScoreViewTest, ClearScoresAsksAndDeletesOnlyOnOk)
         EXPECT_EQ(box.icon, tk::MsgIcon::Question);
         EXPECT_EQ(box.title, "Morvallo");
     }
+}
+
+// A delete the system refuses is shown with its reason and ends the program;
+// here the log has become a folder since the viewer read it.
+TEST_F(ScoreViewTest, ARefusedClearIsShownWithTheSystemsReason)
+{
+    folder.write(kScoreLogName, kRecord);
+    view([this](frm_SCORE_VIEW& v) {
+        std::filesystem::remove(kScoreLogName);
+        std::filesystem::create_directories(folder.path() / kScoreLogName / "inside");
+        Click(v.cmd_CLEAR);
+    });
+    script.message(tk::kMsgOk).message(tk::kMsgOk);
+    EXPECT_EQ(script.run<frm_MAIN>(), 1);
+    EXPECT_TRUE(script.finished());
+    ASSERT_EQ(script.boxes().size(), 2u);
+    EXPECT_EQ(script.boxes()[1].text, "Device unavailable: ascores.txt: Is a directory");
+    EXPECT_EQ(script.boxes()[1].icon, tk::MsgIcon::Critical);
+    EXPECT_TRUE(std::filesystem::is_directory(kScoreLogName));
 }
 
 // After a clear the next saved report starts a new log of one record.

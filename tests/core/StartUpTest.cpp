@@ -130,16 +130,29 @@ TEST_F(StartUpTest, NameBoxTakesTwelveCharactersAndBlanksCount)
     EXPECT_EQ(g_UserName, "Abcdefghijkl");
 }
 
+// Every load error names data.txt.
 TEST_F(StartUpTest, LoadErrorIsShownAndEndsTheProgram)
 {
-    folder.write("data.txt", "alpha,1,1,20,1,drAmA,101,128\n");
-    script.message();
+    const struct {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"line feeds alone", "alpha,1,1,20,1,drAmA,101,128\n", "Invalid procedure call or argument: data.txt"},
+        {"a number beyond 16 bits", "alpha,1,1,20,40000,drAmA,101,128\r\n", "Overflow: data.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script fresh;
+        folder.write("data.txt", c.text);
+        fresh.message();
 
-    EXPECT_EQ(script.run<frm_MAIN>(), 1);
-    ASSERT_EQ(script.boxes().size(), 1u);
-    EXPECT_EQ(script.boxes()[0].text.rfind("Invalid procedure call or argument", 0), 0u) << script.boxes()[0].text;
-    EXPECT_EQ(script.boxes()[0].title, "Morvallo");
-    EXPECT_TRUE(script.opened().empty());
+        EXPECT_EQ(fresh.run<frm_MAIN>(), 1);
+        ASSERT_EQ(fresh.boxes().size(), 1u);
+        EXPECT_EQ(fresh.boxes()[0].text, c.message);
+        EXPECT_EQ(fresh.boxes()[0].title, "Morvallo");
+        EXPECT_TRUE(fresh.opened().empty());
+    }
 }
 
 TEST(Capitalize, RewritesTheVariableAndReturnsIt)

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
@@ -165,13 +166,9 @@ void QtPrinter::newPage()
 void QtPrinter::endDocument()
 {
     open();
-    try {
-        send();
-    } catch (...) {
-        close();
-        throw;
-    }
-    close();
+    // Sent or not, the document is over.
+    const auto closed = qScopeGuard([this] { close(); });
+    send();
 }
 
 void QtPrinter::send()

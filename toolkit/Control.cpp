@@ -4,6 +4,7 @@
 #include "toolkit/Error.h"
 #include "toolkit/Form.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace tk {
@@ -141,12 +142,30 @@ void CommandButton::setCancel(bool isCancel)
     setRole(&CommandButton::cancel_, isCancel);
 }
 
+namespace {
+
+// By the byte's value, not the locale's: a UTF-8 locale knows no C1 bytes.
+bool isControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || (byte >= 0x7F && byte <= 0x9F);
+}
+
+} // namespace
+
+std::string OneLineText(std::string_view text)
+{
+    std::string line(text.substr(0, text.find_first_of("\r\n")));
+    std::replace_if(line.begin(), line.end(), isControl, ' ');
+    return line;
+}
+
 void TextBox::applyDesign(const ControlRow& row)
 {
     Control::applyDesign(row);
-    text_ = row.caption;
-    locked_ = row.props.Locked;
     multiLine_ = row.props.MultiLine;
+    text_ = held(std::string(row.caption));
+    locked_ = row.props.Locked;
     scroll_ = row.props.Scroll;
     maxLength_ = row.props.MaxLength;
     align_ = row.props.Align;
@@ -155,8 +174,20 @@ void TextBox::applyDesign(const ControlRow& row)
 
 void TextBox::setText(std::string text)
 {
-    text_ = std::move(text);
+    text_ = held(std::move(text));
     changed();
+}
+
+void TextBox::setTextFromView(std::string text)
+{
+    text_ = held(std::move(text));
+}
+
+std::string TextBox::held(std::string text) const
+{
+    if (multiLine_)
+        return text;
+    return OneLineText(text);
 }
 
 void TextBox::setLocked(bool locked)

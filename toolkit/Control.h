@@ -165,7 +165,7 @@ public:
     TextBox(Form& form, std::string_view name) : Control(form, name, ControlKind::TextBox) {}
     const std::string& text() const { return text_; }
     void setText(std::string text);
-    void setTextFromView(std::string text) { text_ = std::move(text); }
+    void setTextFromView(std::string text);
     bool locked() const { return locked_; }
     void setLocked(bool locked);
     bool multiLine() const { return multiLine_; }
@@ -180,6 +180,8 @@ public:
 
 private:
     void applyDesign(const ControlRow& row) override;
+    // The text as the box holds it: a single-line box, one line.
+    std::string held(std::string text) const;
     std::string text_;
     bool locked_ = false;
     bool multiLine_ = false;
@@ -188,6 +190,10 @@ private:
     Alignment align_ = Alignment::Left;
     std::optional<Colour> backColor_;
 };
+
+// What a single-line box keeps of a text: up to its first line break (CR or
+// LF), every other control character, C1 ones included, made a blank.
+std::string OneLineText(std::string_view text);
 
 class Label : public Control {
 public:

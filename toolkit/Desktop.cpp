@@ -139,7 +139,8 @@ std::int16_t Desktop::messageBox(const std::string& text, MsgButtons buttons, Ms
 std::string Desktop::inputBox(const std::string& prompt, const std::string& title)
 {
     throwIfEnding();
-    auto answer = backend_->inputBox(prompt, title);
+    // The answer field is a single-line box, whichever backend shows it.
+    auto answer = OneLineText(backend_->inputBox(prompt, title));
     throwIfEnding();
     return answer;
 }

@@ -333,6 +333,53 @@ TEST_F(ToolkitTest, AMessageStepLooksAtTheProgramWhileTheBoxIsUp)
     EXPECT_EQ(answer, kMsgCancel);
 }
 
+// A single-line box and a multi-line one, never shown.
+class frm_LINES : public Form {
+public:
+    frm_LINES() : Form(kWindow) { applyLayout(kLayout); }
+    TextBox txt_LINE{*this, "txt_LINE"};
+    TextBox txt_NOTES{*this, "txt_NOTES"};
+
+private:
+    static constexpr FormSpec kWindow = {.name = "frm_LINES", .caption = "Lines", .width = 3000, .height = 2000};
+    static constexpr ControlRow kLayout[] = {
+        {ControlKind::TextBox, "txt_LINE", "", 0, 0, 2000, 300, 0},
+        {ControlKind::TextBox, "txt_NOTES", "", 0, 400, 2000, 900, 1, {.MultiLine = true}},
+    };
+};
+
+// Whoever sets it, the program or the user, a single-line box and the input
+// box's answer hold one line; a multi-line box holds the text as it is.
+TEST_F(ToolkitTest, ASingleLineBoxEndsATextAtItsFirstLineBreakAndBlanksOtherControls)
+{
+    const struct {
+        const char* what;
+        std::string given, kept;
+    } cases[] = {
+        {"LF", "Ann\nLee", "Ann"},
+        {"CR LF", "Ann\r\nLee", "Ann"},
+        {"a lone CR at the end", "/home/ann/morvallo\r", "/home/ann/morvallo"},
+        {"a break first", "\nAnn", ""},
+        {"a tab and another C0 control", "Ann\tLee\x01!", "Ann Lee !"},
+        {"DEL and C1 controls; a no-break space and a letter stay", "a\x7F" "b\x85" "c\x9F" "d\xA0\xEB",
+         "a b c d\xA0\xEB"},
+    };
+    frm_LINES form;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.txt_LINE.setText(c.given);
+        EXPECT_EQ(form.txt_LINE.text(), c.kept);
+        form.txt_LINE.setTextFromView(c.given);
+        EXPECT_EQ(form.txt_LINE.text(), c.kept);
+        form.txt_NOTES.setText(c.given);
+        EXPECT_EQ(form.txt_NOTES.text(), c.given);
+        form.txt_NOTES.setTextFromView(c.given);
+        EXPECT_EQ(form.txt_NOTES.text(), c.given);
+        script.input(c.given);
+        EXPECT_EQ(InputBox("A folder?", "Enter Directory"), c.kept);
+    }
+}
+
 // A window built from the layout a test gives it.
 class frm_ORDER : public Form {
 public:

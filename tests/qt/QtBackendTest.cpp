@@ -5,10 +5,12 @@
 #include "app/frm_LOGON.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/Latin1.h"
 #include "toolkit/qt/QtBackend.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -299,6 +301,41 @@ TEST_F(QtBackendTest, BoxesAreDialogsOwnedByTheActiveWindowAndWideEnoughForTheir
                     (void)MsgBox("Wrong.", MsgButtons::Ok, MsgIcon::None, "Phonetics Quiz");
             });
             EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 1000)) << (input ? "input box" : "message box");
+        }
+        window.close();
+    });
+}
+
+// The input box's answer field keeps one line of a paste as a text box does,
+// and the program gets what the field shows: a path copied from a terminal
+// comes without its line feed, and a letter Latin-1 lacks costs only itself.
+TEST_F(QtBackendTest, InputBoxKeepsOneLineOfAPaste)
+{
+    const struct {
+        const char16_t* pasted;
+        std::string answer;
+    } cases[] = {
+        {u"/home/ann/morvallo\n", "/home/ann/morvallo"},
+        {u"C:\\MORVALLO\r\nD:\\", "C:\\MORVALLO"},
+        {u"/home/ann/my\tfiles", "/home/ann/my files"},
+        {u"/home/zoe\u0308/morvallo", "/home/zo\xEB/morvallo"},
+        {u"/home/\u03B1ann", "/home/ann"},
+    };
+    showModal<frm_NEST>([&cases](FormWindow& window) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.answer);
+            QTimer::singleShot(0, [&c] {
+                QWidget* box = QApplication::activeModalWidget();
+                ASSERT_NE(box, nullptr);
+                auto* field = box->findChild<QLineEdit*>();
+                QGuiApplication::clipboard()->setText(QString::fromUtf16(c.pasted));
+                QTest::keySequence(field, QKeySequence::Paste);
+                EXPECT_EQ(field->text(), tk::qt::toQt(c.answer)) << field->text().toStdString();
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+            std::string answer;
+            QtBackend::user([&answer] { answer = InputBox("A folder?", "Enter Directory"); });
+            EXPECT_EQ(answer, c.answer);
         }
         window.close();
     });

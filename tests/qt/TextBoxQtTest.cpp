@@ -2,21 +2,28 @@
 
 #include "toolkit/Desktop.h"
 #include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/Latin1.h"
 #include "toolkit/qt/QtBackend.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
 using namespace tk;
 using tk::qt::FormWindow;
 using tk::qt::QtBackend;
+using tk::qt::toQt;
 
 namespace {
 
@@ -64,6 +71,25 @@ protected:
     {
         QtBackend::user([&] { box.setText(text); });
         Settle();
+    }
+
+    // The box, focused, holding `text` with `selected` characters from
+    // `start` selected and the caret after them.
+    QLineEdit* prepare(TextBox& box, const std::string& text, int start, int selected = 0)
+    {
+        setText(box, text);
+        QtBackend::user([&box] { box.setFocus(); });
+        auto* line = widget<QLineEdit>(box);
+        line->setSelection(start, selected);
+        return line;
+    }
+
+    // What the box and its model hold, and where the caret is.
+    static void expectHolds(const TextBox& box, const QLineEdit* line, const std::string& kept, int caret)
+    {
+        EXPECT_EQ(line->text(), toQt(kept)) << line->text().toStdString();
+        EXPECT_EQ(box.text(), kept);
+        EXPECT_EQ(line->cursorPosition(), caret);
     }
 };
 
@@ -141,6 +167,82 @@ TEST_F(TextBoxQtTest, SingleLineBoxHoldsTheWholeTextAndKeepsTheSelection)
     setText(form->txt_NAME, "Alexandros");
     EXPECT_EQ(name->text(), "Alexandros");
     EXPECT_EQ(form->txt_NAME.text(), "Alexandros");
+}
+
+// A paste into a single-line box keeps the text up to its first line break,
+// with other controls as blanks, composed, and without what Latin-1 lacks;
+// the text after the caret stays, and the caret goes after the paste.
+TEST_F(TextBoxQtTest, SingleLineBoxKeepsOneLineOfAPaste)
+{
+    struct Case {
+        const char* what;
+        TextBox& box;
+        std::string text;
+        int start, selected; // what the paste replaces
+        const char16_t* pasted;
+        std::string kept;
+        int caret;
+    };
+    const Case cases[] = {
+        {"a line break", form->txt_LINE, "", 0, 0, u"Ann\nLee", "Ann", 3},
+        {"a path with its line feed", form->txt_LINE, "", 0, 0, u"/home/ann/morvallo\n", "/home/ann/morvallo", 18},
+        {"CR LF into the middle", form->txt_LINE, "Ann Lee", 4, 0, u"May \r\nX", "Ann May Lee", 8},
+        {"a CR over a selection", form->txt_LINE, "Ann Lee", 4, 3, u"Bo\rX", "Ann Bo", 6},
+        {"a tab and a C1 control", form->txt_LINE, "", 0, 0, u"Ann\tLee\u0085Jr", "Ann Lee Jr", 10},
+        {"a combining mark", form->txt_LINE, "", 0, 0, u"Zoe\u0308", "Zo\xEB", 3},
+        {"a combining mark on the letter before the caret", form->txt_LINE, "ZoeLee", 3, 0, u"\u0308 ",
+         "Zo\xEB Lee", 4},
+        {"a letter Latin-1 lacks", form->txt_LINE, "", 0, 0, u"Zo\u00EB \u03B1 Lee", "Zo\xEB  Lee", 8},
+        {"a tab within the limit", form->txt_NAME, "", 0, 0, u"Anna\tLee", "Anna ", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit* line = prepare(c.box, c.text, c.start, c.selected);
+        QGuiApplication::clipboard()->setText(QString::fromUtf16(c.pasted));
+        ASSERT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf16(c.pasted)) << "no clipboard here";
+        QTest::keySequence(line, QKeySequence::Paste);
+        expectHolds(c.box, line, c.kept, c.caret);
+    }
+}
+
+// The rule holds for a text the user puts in by any means.
+TEST_F(TextBoxQtTest, SingleLineBoxKeepsOneLineWhereverTheTextComesFrom)
+{
+    const QString given = QStringLiteral("Zoe\u0308\tLee\nX");
+    const std::string kept = "Zo\xEB Lee";
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit*)> put;
+    } sources[] = {
+        {"the context menu's Paste",
+         [&given](QLineEdit* line) {
+             QGuiApplication::clipboard()->setText(given);
+             line->paste();
+         }},
+        {"a drop",
+         [&given](QLineEdit* line) {
+             QMimeData data;
+             data.setText(given);
+             const QPointF point(2, line->height() / 2);
+             // Qt hands the drop to the widget that took the drag in.
+             QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(line, &enter);
+             QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(line, &drop);
+         }},
+        {"an input method",
+         [&given](QLineEdit* line) {
+             QInputMethodEvent commit;
+             commit.setCommitString(given);
+             QApplication::sendEvent(line, &commit);
+         }},
+    };
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.what);
+        QLineEdit* line = prepare(form->txt_LINE, "", 0);
+        source.put(line);
+        expectHolds(form->txt_LINE, line, kept, static_cast<int>(kept.size()));
+    }
 }
 
 // A text the program sets that is longer than its box shows from its start,

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextDocument>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,26 @@ QFont toQFont(const Font& font)
 }
 
 namespace {
+
+// Qt hands each edit here with the caret after what was typed, pasted or
+// dropped. Only that piece can hold a line break, as the text before held
+// none: the text either side of the caret takes the model's one-line rule
+// on its own, so that a pasted text ends at its first break while the text
+// after the caret stays, and the caret goes after what is kept of the piece.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const QString head = oneLine(input.left(pos));
+        input = head + oneLine(input.mid(pos));
+        pos = static_cast<int>(head.size());
+        return Acceptable;
+    }
+
+private:
+    static QString oneLine(const QString& text) { return qt::toQt(OneLineText(fromQt(latin1Kept(text)))); }
+};
 
 Qt::Alignment toQt(Alignment align)
 {
@@ -97,11 +118,17 @@ private:
     CommandButton& button_;
 };
 
-// A single-line box shows no line breaks: it holds the model's characters
-// as they are, and the whole text, however long.
+// A single-line box holds the model's characters as they are, and the whole
+// text, however long.
 struct LineEditor {
     using Widget = QLineEdit;
     static constexpr bool kWaitsForItsWidth = false;
+    static QLineEdit* make(QWidget* parent)
+    {
+        auto* widget = new QLineEdit(parent);
+        holdOneLine(*widget);
+        return widget;
+    }
     static QString text(const QLineEdit* widget) { return widget->text(); }
     static QString toDisplay(const std::string& text) { return qt::toQt(text); }
     static std::string fromDisplay(const QString& text) { return fromQt(text); }
@@ -139,6 +166,7 @@ struct PlainTextEditor {
     // its size; a long paragraph waits for its window to be up, to be
     // wrapped once, at the box's own width.
     static constexpr bool kWaitsForItsWidth = true;
+    static QPlainTextEdit* make(QWidget* parent) { return new QPlainTextEdit(parent); }
     // The raw text: toPlainText() would turn no-break spaces into blanks.
     static QString text(const QPlainTextEdit* widget)
     {
@@ -187,7 +215,7 @@ struct PlainTextEditor {
 template <class Editor>
 class TextBoxAdaptor : public ControlAdaptor {
 public:
-    TextBoxAdaptor(TextBox& box, QWidget* parent) : ControlAdaptor(box, new typename Editor::Widget(parent)), box_(box)
+    TextBoxAdaptor(TextBox& box, QWidget* parent) : ControlAdaptor(box, Editor::make(parent)), box_(box)
     {
         Editor::onEdited(editor(), [this] { edited(); });
     }
@@ -201,11 +229,11 @@ public:
 private:
     typename Editor::Widget* editor() const { return static_cast<typename Editor::Widget*>(widget()); }
 
-    // The user's edit reaches the model, less what Latin-1 cannot hold.
+    // The user's edit reaches the model as Latin-1 keeps it.
     void edited()
     {
         const QString text = Editor::text(editor());
-        const QString kept = latin1Only(text);
+        const QString kept = latin1Kept(text);
         if (kept != text) {
             const QSignalBlocker blocker(editor());
             Editor::setText(editor(), kept);
@@ -327,6 +355,11 @@ private:
 };
 
 } // namespace
+
+void holdOneLine(QLineEdit& edit)
+{
+    edit.setValidator(new OneLineValidator(&edit));
+}
 
 ControlAdaptor::ControlAdaptor(Control& control, QWidget* widget) : control_(control), widget_(widget)
 {

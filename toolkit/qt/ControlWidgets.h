@@ -10,12 +10,17 @@
 #include <memory>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 
 namespace tk::qt {
 
 int toPixels(int twips);
 QFont toQFont(const Font& font);
+
+// Makes `edit` hold one line of Latin-1, as a single-line box of the model
+// does, whether the user types, pastes or drops the text.
+void holdOneLine(QLineEdit& edit);
 
 // Keeps one control's widget in step with its model: refresh() carries the
 // model to the widget; the widget's own signals carry the user's edits and

@@ -34,4 +34,12 @@ inline QString latin1Only(const QString& text)
     return kept;
 }
 
+// What a box keeps of a text put into it: composed first, so that a letter
+// and the combining mark after it, as some files and documents give them,
+// become the one Latin-1 letter they make; then without what Latin-1 lacks.
+inline QString latin1Kept(const QString& text)
+{
+    return latin1Only(text.normalized(QString::NormalizationForm_C));
+}
+
 } // namespace tk::qt

@@ -1,5 +1,6 @@
 #include "toolkit/qt/QtBackend.h"
 
+#include "toolkit/qt/ControlWidgets.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/Latin1.h"
 
@@ -15,7 +16,6 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,8 +59,7 @@ public:
         label->setTextFormat(Qt::PlainText);
         layout->addWidget(label);
         edit_ = new QLineEdit(this);
-        // Only what a Latin-1 text can hold.
-        edit_->setValidator(new QRegularExpressionValidator(QRegularExpression("[\\x{0}-\\x{FF}]*"), edit_));
+        holdOneLine(*edit_);
         layout->addWidget(edit_);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

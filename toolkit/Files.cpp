@@ -1,6 +1,7 @@
 #include "toolkit/Files.h"
 
 #include "toolkit/Error.h"
+#include "toolkit/SystemText.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -16,16 +17,21 @@
 namespace tk {
 namespace {
 
+int (*g_lockCall)(int, int) = ::flock;
+void (*g_beforeUndo)() = nullptr;
+
+// A name of the program's as the file system's: in the locale's character
+// set, or as its bytes where that set cannot hold it (the C locale's ASCII).
+std::string systemName(const std::string& name)
+{
+    return Latin1ToSystem(name, LocaleCharset()).value_or(name);
+}
+
 // Trailing blanks of a file name don't count when the file is opened.
 std::string openName(const std::string& name)
 {
     const auto end = name.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : name.substr(0, end + 1);
-}
-
-std::string reason(int error)
-{
-    return std::generic_category().message(error);
+    return systemName(end == std::string::npos ? std::string() : name.substr(0, end + 1));
 }
 
 // A failed file call, naming the file and the system's reason: a path that
@@ -33,7 +39,7 @@ std::string reason(int error)
 Error systemError(const std::string& name, int error)
 {
     const bool noPath = error == ENOENT || error == ENOTDIR;
-    return Error(noPath ? ErrorCode::PathNotFound : ErrorCode::DeviceUnavailable, name + ": " + reason(error));
+    return Error(noPath ? ErrorCode::PathNotFound : ErrorCode::DeviceUnavailable, name + ": " + ErrorReason(error));
 }
 
 // A failed open of an existing file, or delete: a file that is not there is
@@ -103,25 +109,58 @@ std::string readWithCount(const std::string& name)
     return text;
 }
 
-// A log open for appending under the lock that every append takes, so that
-// no other append comes between this one's measure and its undo.
+// A log open for appending under the lock that every append and delete
+// takes, so that neither comes between this append's measure and its undo.
 struct LockedLog {
     Descriptor file;
     bool created;  // by this append
     off_t length;  // when the lock was taken
 };
 
+// Waits for the file's exclusive lock: 0 once it is held, or the reason it
+// cannot be. A file system without locks (NFS without its lock daemon) is
+// used unlocked rather than not at all.
 int lockExclusive(int fd)
 {
-    while (::flock(fd, LOCK_EX) != 0)
+    while (g_lockCall(fd, LOCK_EX) != 0) {
+        if (errno == ENOLCK || errno == EOPNOTSUPP)
+            return 0;
         if (errno != EINTR)
             return errno;
+    }
     return 0;
 }
 
+// Whether `path` still names the file open as `fd`. Another copy may have
+// removed that file and made a new one of the name, which this one has not
+// locked and must not remove.
+bool stillNamed(int fd, const std::string& path)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+// Removes the log this append created, and nothing in its place. The
+// append's own failure is the one reported; the removal's is not.
+void removeCreated(int fd, const std::string& path)
+{
+    if (stillNamed(fd, path))
+        ::unlink(path.c_str());
+}
+
+// A link to a missing file: the exclusive create finds it, the plain open
+// does not get through it.
+bool isLink(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 // Opens the log, creating a missing one, and locks it. A log that another
-// append's undo removed while this one waited for the lock is opened again
-// by its name, so that the record goes into the log and not after it.
+// copy's undo or delete removed, between the two opens or while this one
+// waited for the lock, is opened again by its name, so that the record goes
+// into the log and not after it.
 LockedLog openLocked(const std::string& name, const std::string& path)
 {
     for (;;) {
@@ -129,8 +168,12 @@ LockedLog openLocked(const std::string& name, const std::string& path)
                       true, 0};
         if (log.file.get() < 0 && errno == EEXIST)
             log = {Descriptor(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)), false, 0};
-        if (log.file.get() < 0)
-            throw systemError(name, errno);
+        if (log.file.get() < 0) {
+            const int error = errno;
+            if (!log.created && error == ENOENT && !isLink(path)) // gone between the opens
+                continue;
+            throw systemError(name, error);
+        }
 
         struct stat status {};
         int error = lockExclusive(log.file.get());
@@ -138,7 +181,7 @@ LockedLog openLocked(const std::string& name, const std::string& path)
             error = errno;
         if (error != 0) {
             if (log.created) // nothing was written to it
-                ::unlink(path.c_str());
+                removeCreated(log.file.get(), path);
             throw systemError(name, error);
         }
         if (status.st_nlink > 0) {
@@ -182,7 +225,7 @@ void undoAppend(const LockedLog& log, const std::string& path)
     // The append's own failure is the one reported; the undo's is not.
     [[maybe_unused]] const int cut = ::ftruncate(log.file.get(), log.length);
     if (log.created && log.length == 0)
-        ::unlink(path.c_str());
+        removeCreated(log.file.get(), path);
 }
 
 } // namespace
@@ -214,16 +257,32 @@ void AppendToFile(const std::string& name, const std::string& text)
     if (error == 0)
         error = closeKeepingTheLock(log.file);
     if (error != 0) {
+        if (g_beforeUndo)
+            g_beforeUndo();
         undoAppend(log, path);
         throw systemError(name, error);
     }
 }
 
-// A file only: a folder of the name is refused, never removed.
+// A file only: a folder of the name is refused, never removed. The delete
+// takes the lock an append takes, so that a save in progress is not lost
+// with the log, and removes the name only while it names the file locked: a
+// new log another copy made in its place meanwhile is locked in its turn.
 void DeleteFile(const std::string& name)
 {
-    if (::unlink(openName(name).c_str()) != 0)
-        throw missingOrSystemError(name, errno);
+    const std::string path = openName(name);
+    for (;;) {
+        const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (file.get() < 0)
+            throw missingOrSystemError(name, errno);
+        if (const int error = lockExclusive(file.get()); error != 0)
+            throw systemError(name, error);
+        if (!stillNamed(file.get(), path))
+            continue;
+        if (::unlink(path.c_str()) != 0)
+            throw missingOrSystemError(name, errno);
+        return;
+    }
 }
 
 void ChangeDrive(const std::string&) {}
@@ -231,7 +290,7 @@ void ChangeDrive(const std::string&) {}
 void ChangeDirectory(const std::string& folder)
 {
     std::error_code ec;
-    std::filesystem::current_path(folder, ec);
+    std::filesystem::current_path(systemName(folder), ec);
     if (ec)
         throw Error(ErrorCode::PathNotFound, folder);
 }
@@ -239,6 +298,16 @@ void ChangeDirectory(const std::string& folder)
 std::string CurrentDirectory()
 {
     return std::filesystem::current_path().string();
+}
+
+void SetLockCall(int (*lock)(int fd, int operation))
+{
+    g_lockCall = lock;
+}
+
+void SetBeforeUndo(void (*call)())
+{
+    g_beforeUndo = call;
 }
 
 } // namespace tk

@@ -2,6 +2,7 @@
 #include "shared/Module.h"
 #include "app/frm_LOGON.h"
 #include "app/frm_MAIN.h"
+#include "script/ScopedLocale.h"
 #include "script/Script.h"
 #include "script/Steps.h"
 #include "script/TempFolder.h"
@@ -69,6 +70,22 @@ TEST_F(StartUpTest, FolderAnswerIsUsedWithItsBlanks)
 
     EXPECT_EQ(script.run<frm_MAIN>(), 0);
     EXPECT_EQ(fs::current_path(), folder.path() / " spaced ");
+}
+
+// The answer is Latin-1, as every text in the program; under a German
+// locale the file system's names are UTF-8, and the folder is found in them.
+TEST_F(StartUpTest, AFolderNamedOutsideAsciiIsFoundUnderAGermanLocale)
+{
+    const ScopedLocale german("de_DE.UTF-8");
+    folder.copySampleData("Gr\xC3\xBC\xC3\x9F" "e");
+    script.input(folder.path().string() + "/Gr\xFC\xDF" "e");
+    LogOn(script, "ann");
+    ExitFromMenu(script);
+
+    EXPECT_EQ(script.run<frm_MAIN>(), 0);
+    EXPECT_EQ(script.boxes().size(), 1u) << "the answer was refused";
+    EXPECT_EQ(fs::current_path(), folder.path() / "Gr\xC3\xBC\xC3\x9F" "e");
+    EXPECT_EQ(LetterTable.English[0], "alpha");
 }
 
 TEST_F(StartUpTest, EmptyFolderAnswerEndsWithoutAMessage)

@@ -28,7 +28,7 @@ QString tool(const QString& name)
 {
     static const std::map<QString, QString> kTools = {
         {"cupsd", MORVALLO_CUPSD},       {"lpadmin", MORVALLO_LPADMIN},     {"lpstat", MORVALLO_LPSTAT},
-        {"cupsreject", MORVALLO_CUPSREJECT},
+        {"cupsreject", MORVALLO_CUPSREJECT}, {"lpoptions", MORVALLO_LPOPTIONS},
         {"pdfinfo", MORVALLO_PDFINFO},   {"pdfimages", MORVALLO_PDFIMAGES}, {"pdftoppm", MORVALLO_PDFTOPPM},
     };
     const auto it = kTools.find(name);
@@ -205,18 +205,60 @@ void CupsServer::rejectJobs(const QString& name)
     run("cupsreject", {name});
 }
 
-QStringList CupsServer::completedJobs() const
+void CupsServer::setUserOptions(const QStringList& arguments)
+{
+    run("lpoptions", arguments);
+}
+
+void CupsServer::clearUserOptions()
+{
+    QFile::remove(folder_ + "/home/.cups/lpoptions");
+}
+
+std::vector<CupsServer::Job> CupsServer::finishedJobs() const
 {
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
     if (count < 0)
         throw std::runtime_error(std::string("cannot list the jobs: ") + cupsLastErrorString());
-    std::sort(jobs, jobs + count, [](const cups_job_t& a, const cups_job_t& b) { return a.id < b.id; });
-    QStringList names;
+    std::vector<Job> finished;
     for (int i = 0; i < count; ++i)
-        names.push_back(QString::fromUtf8(jobs[i].title));
+        finished.push_back({jobs[i].id, QString::fromUtf8(jobs[i].title)});
     cupsFreeJobs(count, jobs);
+    std::sort(finished.begin(), finished.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
+    return finished;
+}
+
+QStringList CupsServer::completedJobs() const
+{
+    QStringList names;
+    for (const Job& job : finishedJobs())
+        names.push_back(job.name);
     return names;
+}
+
+std::string CupsServer::lastJobAttribute(const std::string& name) const
+{
+    const std::vector<Job> finished = finishedJobs();
+    if (finished.empty())
+        throw std::runtime_error("no job has finished");
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(finished.back().id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/");
+    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+        ippDelete(response);
+        throw std::runtime_error(std::string("cannot read the job's attributes: ") + cupsLastErrorString());
+    }
+    std::string value;
+    if (ipp_attribute_t* attribute = ippFindAttribute(response, name.c_str(), IPP_TAG_ZERO)) {
+        char text[1024];
+        ippAttributeString(attribute, text, sizeof text);
+        value = text;
+    }
+    ippDelete(response);
+    return value;
 }
 
 // libcups keeps for good a few strings of each printer description it reads;

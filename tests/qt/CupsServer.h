@@ -5,6 +5,9 @@
 
 #include <sys/types.h>
 
+#include <string>
+#include <vector>
+
 // A CUPS scheduler of the test's own: configuration, spool, logs and its
 // socket in a fresh temporary folder, no network port and no system
 // service. This process and the CUPS tools it runs reach it through
@@ -23,18 +26,32 @@ public:
     void removePrinter(const QString& name);
     // The queue refuses every job from now on.
     void rejectJobs(const QString& name);
+    // Saves the user's own options as lpoptions does, with its arguments,
+    // under this server's HOME, never the real user's.
+    void setUserOptions(const QStringList& arguments);
+    // Forgets every option the user saved.
+    void clearUserOptions();
 
     QString document() const { return folder_ + "/printed.pdf"; }
     // Waits until the scheduler holds no pending job; false after 30 s.
     bool waitUntilIdle() const;
     // The name of each finished job, oldest first.
     QStringList completedJobs() const;
+    // The newest finished job's attribute `name` as CUPS writes it (for
+    // example "two-sided-long-edge"); empty when the job has none.
+    std::string lastJobAttribute(const std::string& name) const;
 
     // Runs a CUPS or poppler tool on this server; its standard output. Throws
     // std::runtime_error when it fails.
     QString run(const QString& program, const QStringList& arguments) const;
 
 private:
+    struct Job {
+        int id;
+        QString name;
+    };
+    // Every finished job, oldest first.
+    std::vector<Job> finishedJobs() const;
     void writeConfiguration() const;
     void start();
 

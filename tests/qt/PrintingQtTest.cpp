@@ -8,6 +8,7 @@
 #include "shared/Module.h"
 #include "printing/frm_PRINT.h"
 #include "script/ExpectError.h"
+#include "script/ScopedLocale.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/QtBackend.h"
@@ -19,6 +20,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,9 +28,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace tk;
 using tk::qt::FormWindow;
@@ -100,6 +107,13 @@ std::vector<int> rowGroups(const Page& page, const std::function<bool(int)>& tes
     return firsts;
 }
 
+// The five heavy rules across the worksheet's full width: their first rows.
+std::vector<int> heavyRules(const Page& page)
+{
+    const int ruleLength = int(dots(kWorksheetWidth) * 0.98);
+    return rowGroups(page, [&](int y) { return page.longestRun(y).second >= ruleLength; });
+}
+
 class PrintingQtTest : public QtTest {
 protected:
     // libcups stays with the first server it reaches for the rest of the
@@ -115,6 +129,8 @@ protected:
     {
         server = sharedServer();
         QtTest::SetUp();
+        // The user's options first: they hold the instances.
+        server->clearUserOptions();
         for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
             server->removePrinter(info.printerName());
         QFile::remove(server->document());
@@ -173,6 +189,25 @@ protected:
         box->button(QMessageBox::Ok)->click();
     }
 
+    // Prints the worksheet in `copies` copies from the print dialog.
+    void printCopies(const char* copies)
+    {
+        showPrintDialog([copies](FormWindow& window) {
+            enterCopies(window, copies);
+            QTest::mouseClick(window.findChild<QPushButton*>("cmd_PRINT"), Qt::LeftButton);
+        });
+    }
+
+    // The error ended the program with status 1, and nothing was printed.
+    void expectEndedWithNothingPrinted() const
+    {
+        EXPECT_TRUE(desktop().ending());
+        EXPECT_EQ(desktop().exitStatus(), 1);
+        ASSERT_TRUE(server->waitUntilIdle());
+        EXPECT_EQ(server->completedJobs().size(), jobsBefore);
+        EXPECT_FALSE(QFile::exists(server->document()));
+    }
+
     static void enterCopies(FormWindow& window, const char* copies)
     {
         auto* box = window.findChild<QLineEdit*>("txt_COPIES");
@@ -180,6 +215,14 @@ protected:
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, copies);
+    }
+
+    // How many pages the printed document has, as pdfinfo reads it.
+    int printedPageCount() const
+    {
+        const QRegularExpression line("^Pages: +(\\d+)$", QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch pages = line.match(server->run("pdfinfo", {server->document()}));
+        return pages.hasMatch() ? pages.captured(1).toInt() : -1;
     }
 
     // The printed document's pages, read at kDpi and turned to landscape.
@@ -208,10 +251,7 @@ protected:
 TEST_F(PrintingQtTest, ThreeCopiesAreOneJobOfThreeLandscapePagesShowingTheWorksheet)
 {
     server->addDefaultPrinter("Morvallo_Test");
-    showPrintDialog([](FormWindow& window) {
-        enterCopies(window, "3");
-        QTest::mouseClick(window.findChild<QPushButton*>("cmd_PRINT"), Qt::LeftButton);
-    });
+    printCopies("3");
     EXPECT_FALSE(desktop().ending());
     EXPECT_TRUE(desktop().shownForms().empty());
     ASSERT_TRUE(server->waitUntilIdle());
@@ -219,7 +259,7 @@ TEST_F(PrintingQtTest, ThreeCopiesAreOneJobOfThreeLandscapePagesShowingTheWorksh
     EXPECT_EQ(jobs.size(), jobsBefore + 1);
     // The queue shows the job under the program's name.
     EXPECT_EQ(jobs.back(), "Morvallo");
-    EXPECT_TRUE(server->run("pdfinfo", {server->document()}).contains(QRegularExpression("Pages: +3\n")));
+    EXPECT_EQ(printedPageCount(), 3);
 
     // Where the worksheet must stand: centred across the printable width,
     // 18 points from its top, at its own size in points.
@@ -250,11 +290,9 @@ TEST_F(PrintingQtTest, ThreeCopiesAreOneJobOfThreeLandscapePagesShowingTheWorksh
     ASSERT_EQ(pages.size(), 3u);
     for (const Page& page : pages) {
         ASSERT_GT(page.image.width(), page.image.height());
-        // The five heavy rules across the worksheet's full width; the first
-        // one 77 of its 96-dpi pixels below its top.
-        const int ruleLength = int(dots(kWorksheetWidth) * 0.98);
-        const std::vector<int> rules =
-            rowGroups(page, [&](int y) { return page.longestRun(y).second >= ruleLength; });
+        // The five heavy rules, the first one 77 of the worksheet's 96-dpi
+        // pixels below its top.
+        const std::vector<int> rules = heavyRules(page);
         ASSERT_EQ(rules.size(), 5u);
         EXPECT_NEAR(rules[0], dots(top + 77 * 0.75), 2);
         EXPECT_NEAR(rules[4], dots(top + 724 * 0.75), 2);
@@ -276,27 +314,144 @@ TEST_F(PrintingQtTest, WithoutADefaultPrinterTheErrorIsShownAndNothingIsPrinted)
     ExpectError(ErrorCode::DeviceUnavailable, [] { qt::QtPrinter().open(); });
 
     EXPECT_EQ(printAndAnswerBoxes(), QStringList{"Device unavailable: no default printer"});
-    EXPECT_TRUE(desktop().ending());
-    EXPECT_EQ(desktop().exitStatus(), 1);
-    EXPECT_EQ(server->completedJobs().size(), jobsBefore);
-    EXPECT_FALSE(QFile::exists(server->document()));
+    expectEndedWithNothingPrinted();
+}
+
+// The document is written in memory: a file size limit, which Qt's PDF
+// writer would not report, cannot cut it short.
+TEST_F(PrintingQtTest, AFileSizeLimitDoesNotCutTheDocumentShort)
+{
+    server->addDefaultPrinter("Morvallo_Test");
+    {
+        // A limit far below the document's size; a write past it fails, as
+        // on a full disk, instead of ending the process.
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, previous);
+        });
+        const rlimit limited{16 * 1024, saved.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        printCopies("3");
+    }
+    EXPECT_FALSE(desktop().ending());
+    ASSERT_TRUE(server->waitUntilIdle());
+    EXPECT_EQ(server->completedJobs().size(), jobsBefore + 1);
+    EXPECT_EQ(printedPageCount(), 3);
+    const std::vector<Page> pages = printedPages();
+    ASSERT_EQ(pages.size(), 3u);
+    for (const Page& page : pages)
+        EXPECT_EQ(heavyRules(page).size(), 5u);
+}
+
+// libcups is loaded only to hand the document over; where it cannot be, the
+// error names it, the program ends, and nothing is printed.
+TEST_F(PrintingQtTest, WithoutLibcupsTheErrorNamesItAndNothingIsPrinted)
+{
+    server->addDefaultPrinter("worksheet-test");
+    dynamic_cast<qt::QtPrinter&>(desktop().printerDevice()).setCupsLibrary("libmorvallo-absent.so.2");
+    const QStringList boxes = printAndAnswerBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    // The loader's own reason may follow, in the locale's words.
+    const QString expected = "Device unavailable: printer worksheet-test: libmorvallo-absent.so.2 cannot be loaded";
+    EXPECT_TRUE(boxes[0] == expected || boxes[0].startsWith(expected + ": ")) << boxes[0].toStdString();
+    EXPECT_FALSE(boxes[0].contains('?')) << boxes[0].toStdString();
+    expectEndedWithNothingPrinted();
 }
 
 // CUPS refuses the job while it is handed over: the error names the printer
-// and CUPS's reason, the program ends, and the queue holds no job.
-TEST_F(PrintingQtTest, AJobTheQueueRefusesIsAnErrorWithCupsReasonAndNothingIsPrinted)
+// and CUPS's reason in the locale the program runs under, the program ends,
+// and the queue holds no job.
+struct Refusal {
+    const char* locale;
+    const char* reason; // Latin-1
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.locale;
+}
+
+class PrintingQtRefusalTest : public PrintingQtTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(PrintingQtRefusalTest, AJobTheQueueRefusesIsAnErrorWithCupsReasonAndNothingIsPrinted)
 {
     server->addDefaultPrinter("worksheet-test");
     server->rejectJobs("worksheet-test");
-    const QStringList boxes = printAndAnswerBoxes();
+    const QStringList boxes = [this] {
+        const ScopedLocale locale(GetParam().locale);
+        return printAndAnswerBoxes();
+    }();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith("Device unavailable: printer worksheet-test: ")) << boxes[0].toStdString();
-    EXPECT_TRUE(boxes[0].contains("not accepting jobs")) << boxes[0].toStdString();
-    EXPECT_TRUE(desktop().ending());
-    EXPECT_EQ(desktop().exitStatus(), 1);
-    ASSERT_TRUE(server->waitUntilIdle());
-    EXPECT_EQ(server->completedJobs().size(), jobsBefore);
-    EXPECT_FALSE(QFile::exists(server->document()));
+    EXPECT_EQ(boxes[0], QString::fromLatin1("Device unavailable: printer worksheet-test: ") +
+                            QString::fromLatin1(GetParam().reason))
+        << boxes[0].toStdString();
+    expectEndedWithNothingPrinted();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , PrintingQtRefusalTest,
+    ::testing::Values(Refusal{"C.UTF-8", "Destination \"worksheet-test\" is not accepting jobs."},
+                      // CUPS's low and high quotes take their plain close
+                      // form; the a umlaut is one Latin-1 byte.
+                      Refusal{"de_DE.UTF-8", "Ziel \"worksheet-test\" akzeptiert keine Druckauftr\xE4ge."},
+                      // Latin-1 cannot write CUPS's Japanese: the status's
+                      // English name stands in.
+                      Refusal{"ja_JP.UTF-8", "server-error-not-accepting-jobs"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) {
+        const std::string locale = info.param.locale;
+        return locale.substr(0, locale.find('.'));
+    });
+
+// The job carries the destination's options as lp sends them, the user's
+// saved ones among them; the program's orientation and copy count go on top.
+struct SavedOptions {
+    const char* name;
+    std::vector<QStringList> lpoptions; // each one run of lpoptions
+    const char* sides;
+};
+
+void PrintTo(const SavedOptions& saved, std::ostream* out)
+{
+    *out << saved.name;
+}
+
+class PrintingQtOptionsTest : public PrintingQtTest, public ::testing::WithParamInterface<SavedOptions> {};
+
+TEST_P(PrintingQtOptionsTest, TheJobCarriesTheUsersSavedOptionsUnderTheProgramsOwn)
+{
+    server->addDefaultPrinter("worksheet-test");
+    for (const QStringList& arguments : GetParam().lpoptions)
+        server->setUserOptions(arguments);
+    const QStringList boxes = printAndAnswerBoxes();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+    EXPECT_FALSE(desktop().ending());
+    ASSERT_TRUE(server->waitUntilIdle());
+    ASSERT_EQ(server->completedJobs().size(), jobsBefore + 1);
+    EXPECT_EQ(server->lastJobAttribute("sides"), GetParam().sides);
+    EXPECT_EQ(server->lastJobAttribute("landscape"), "true");
+    EXPECT_EQ(server->lastJobAttribute("orientation-requested"), "");
+    EXPECT_EQ(server->lastJobAttribute("copies"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PrintingQtOptionsTest,
+    ::testing::Values(
+        // Without a choice, one page a copy.
+        SavedOptions{"NoChoice", {}, "one-sided"},
+        SavedOptions{"ForTheQueue", {{"-p", "worksheet-test", "-o", "sides=two-sided-long-edge"}},
+                     "two-sided-long-edge"},
+        // The default instance's options, which the queue's own lack.
+        SavedOptions{"ForTheDefaultInstance",
+                     {{"-p", "worksheet-test/duplex", "-o", "sides=two-sided-short-edge"},
+                      {"-d", "worksheet-test/duplex"}},
+                     "two-sided-short-edge"},
+        SavedOptions{"UnderTheProgramsOwn",
+                     {{"-p", "worksheet-test", "-o", "sides=two-sided-long-edge", "-o", "orientation-requested=3",
+                       "-o", "copies=2"}},
+                     "two-sided-long-edge"}),
+    [](const ::testing::TestParamInfo<SavedOptions>& info) { return std::string(info.param.name); });
 
 } // namespace

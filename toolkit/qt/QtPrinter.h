@@ -8,19 +8,22 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
+class QBuffer;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
-class QTemporaryFile;
 
 namespace tk::qt {
 
 // The system's default printer through Qt Print Support and CUPS. The
 // printer is looked up afresh for every document; a system without a default
-// printer gets DeviceUnavailable, never a print to a file. Qt lays out and
-// writes the document; the device hands it to CUPS itself, as one job named
-// after the program, so that a queue's refusal fails like any other printer
-// operation.
+// printer gets DeviceUnavailable, never a print to a file. Qt lays the
+// document out for that printer and writes it as a PDF in memory; the device
+// hands it to CUPS itself, whole, as one job named after the program with the
+// destination's options, so that a queue's refusal fails like any other
+// printer operation.
 class QtPrinter : public PrinterDevice {
 public:
     QtPrinter();
@@ -31,6 +34,9 @@ public:
 
     // Finds the default printer unless a document is under way.
     void open();
+    // The file libcups is loaded from, kCupsLibrary unless a test names
+    // another.
+    void setCupsLibrary(std::string file) { cupsLibrary_ = std::move(file); }
 
     void setOrientation(Orientation orientation) override;
     double printableWidth() override;
@@ -51,10 +57,14 @@ private:
     void close();
 
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
+    std::string cupsLibrary_;
+    // The printer gives the layout; the document is written to memory, so
+    // that no write to a full disk or past a file size limit can cut it short
+    // unnoticed: Qt's PDF writer does not report one.
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QBuffer> document_;
+    std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
-    // Where Qt writes the document before it goes to CUPS.
-    std::unique_ptr<QTemporaryFile> spool_;
     // One image per picture for the document, so that every copy of a page
     // shares it.
     std::map<std::string, QImage> images_;

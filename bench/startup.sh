@@ -4,7 +4,7 @@
 # memory. Needs xvfb, xdotool and GNU time; usage: bench/startup.sh [build] [runs]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(realpath "${1:-$root/build}")" # before the cd into data/
 runs="${2:-10}"
 display=:97
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
@@ -20,7 +20,16 @@ measure() {
     start=$(date +%s%N)
     /usr/bin/time -f %M -o "$stats" "$@" >/dev/null 2>&1 &
     local timer=$!
-    until xdotool search --onlyvisible --name '^Log On$' >/dev/null 2>&1; do sleep 0.005; done
+    local tries=0
+    until xdotool search --onlyvisible --name '^Log On$' >/dev/null 2>&1; do
+        sleep 0.005
+        # A program that never shows the window ends the race, not waits for ever.
+        if ((++tries > 2000)); then
+            echo "no Log On window from $*" >&2
+            pkill -f -x "$*" || true
+            exit 1
+        fi
+    done
     elapsed=$((($(date +%s%N) - start) / 1000000))
     sleep 0.3
     pkill -f -x "$*" || true

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Races the program's start-up against a bare Qt dialog program: the time
 # until a window titled "Log On" is mapped on an X display, and the peak
-# memory. Needs xvfb, xdotool and GNU time; usage: bench/startup.sh [build] [runs]
+# memory, the medians of rounds that start each program in turn. Needs xvfb,
+# xdotool and GNU time; usage: bench/startup.sh [build] [rounds]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(realpath "${1:-$root/build}")" # before the cd into data/
-runs="${2:-10}"
+runs="${2:-9}"
 display=:97
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb' EXIT
+trap 'kill $xvfb; wait $xvfb 2>/dev/null || true' EXIT # the display is free again
 sleep 1
 export DISPLAY="$display"
 
@@ -38,18 +39,22 @@ measure() {
     rm -f "$stats"
 }
 
-report() {
-    local name="$1"
-    shift
-    local total_ms=0 peak_kb=0
-    for _ in $(seq "$runs"); do
-        read -r ms kb < <(measure "$@")
-        total_ms=$((total_ms + ms))
-        ((kb > peak_kb)) && peak_kb=$kb
-    done
-    echo "$name: $((total_ms / runs)) ms to the log-on window, peak $((peak_kb / 1024)) MiB"
+median() {
+    printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 cd "$root/data"
-report "bare Qt dialog" "$build/bench/bare_dialog"
-report "morvallo" "$build/morvallo"
+bare_ms=() bare_kb=() program_ms=() program_kb=()
+for _ in $(seq "$runs"); do
+    read -r ms kb < <(measure "$build/bench/bare_dialog")
+    bare_ms+=("$ms") bare_kb+=("$kb")
+    read -r ms kb < <(measure "$build/morvallo")
+    program_ms+=("$ms") program_kb+=("$kb")
+done
+awk -v bms="$(median "${bare_ms[@]}")" -v bkb="$(median "${bare_kb[@]}")" \
+    -v pms="$(median "${program_ms[@]}")" -v pkb="$(median "${program_kb[@]}")" -v rounds="$runs" 'BEGIN {
+    printf "medians of %d rounds\n", rounds
+    printf "bare Qt dialog: %.1f ms to the log-on window, peak %.1f MiB\n", bms, bkb / 1024
+    printf "morvallo:       %.1f ms to the log-on window (%.2fx), peak %.1f MiB (%.2fx)\n",
+           pms, pms / bms, pkb / 1024, pkb / bkb
+}'

@@ -1,4 +1,5 @@
 #include "script/ExpectError.h"
+#include "script/FileSizeLimit.h"
 #include "script/ScopedLocale.h"
 #include "script/TempFolder.h"
 #include "toolkit/Error.h"
@@ -8,7 +9,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +23,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,33 +140,6 @@ TEST(Files, ARefusedReadOrDeleteNamesTheSystemsReason)
         EXPECT_TRUE(fs::is_directory("ascores.txt")) << "an empty folder is no file to delete either";
     }
 }
-
-// Writes stop at `bytes` from the start of a file, as on a disk that fills up
-// part way through a write: the write is cut short, or fails when nothing fits.
-// The kernel's signal for it is ignored, or goes to `onSignal`, which runs in
-// the middle of the write that met the limit.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes, void (*onSignal)(int) = SIG_IGN)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, onSignal);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST(Files, AnAppendKeepsEveryByteTheFileHadAndAddsAtItsEnd)
 {

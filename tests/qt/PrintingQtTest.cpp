@@ -8,6 +8,7 @@
 #include "shared/Module.h"
 #include "printing/frm_PRINT.h"
 #include "script/ExpectError.h"
+#include "script/FileSizeLimit.h"
 #include "script/ScopedLocale.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/qt/FormWindow.h"
@@ -20,7 +21,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,14 +28,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 
 using namespace tk;
 using tk::qt::FormWindow;
@@ -325,15 +323,7 @@ TEST_F(PrintingQtTest, AFileSizeLimitDoesNotCutTheDocumentShort)
     {
         // A limit far below the document's size; a write past it fails, as
         // on a full disk, instead of ending the process.
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        const auto restore = qScopeGuard([&] {
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, previous);
-        });
-        const rlimit limited{16 * 1024, saved.rlim_max};
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const FileSizeLimit limit(16 * 1024);
         printCopies("3");
     }
     EXPECT_FALSE(desktop().ending());

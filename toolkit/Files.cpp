@@ -131,14 +131,20 @@ int lockExclusive(int fd)
     return 0;
 }
 
-// Whether `path` still names the file open as `fd`. Another copy may have
-// removed that file and made a new one of the name, which this one has not
-// locked and must not remove.
+// Whether `path` names the file whose status is `open`. Another copy may
+// have removed that file and made a new one of the name, which this one has
+// not locked and must neither write to nor remove.
+bool names(const std::string& path, const struct stat& open)
+{
+    struct stat named {};
+    return ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// Whether `path` still names the file open as `fd`.
 bool stillNamed(int fd, const std::string& path)
 {
-    struct stat open {}, named {};
-    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
+    struct stat open {};
+    return ::fstat(fd, &open) == 0 && names(path, open);
 }
 
 // Removes the log this append created, and nothing in its place. The
@@ -184,7 +190,7 @@ LockedLog openLocked(const std::string& name, const std::string& path)
                 removeCreated(log.file.get(), path);
             throw systemError(name, error);
         }
-        if (status.st_nlink > 0) {
+        if (names(path, status)) {
             log.length = status.st_size;
             return log;
         }
